@@ -1,15 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "field_model/field_store.h"
 
 namespace abacus {
 
 // The whole calculator without a screen: the 88 fields, "1" in the quantity
 // and every other field empty (set under the hold, so no handler runs), the
-// recipe handlers and the profit tool bound.
+// recipe handlers and the profit tool bound. A field's index in fields() is
+// its index in catalogue().
 class Calculator {
  public:
   explicit Calculator(CellFactory make_cell = {});
+  ~Calculator();
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
 
   FieldStore& fields();
   const FieldStore& fields() const;
@@ -20,6 +26,8 @@ class Calculator {
 
  private:
   FieldStore fields_;
+  struct Handlers;
+  std::unique_ptr<Handlers> handlers_;
 };
 
 }  // namespace abacus

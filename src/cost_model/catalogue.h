@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
@@ -32,5 +33,9 @@ std::span<const CatalogueEntry> catalogue();
 
 // Throws std::out_of_range for a name that is not a field.
 const CatalogueEntry& catalogue_entry(std::string_view name);
+
+// The catalogue as the field store is built from it, in the same order, so a
+// field's index in the store is its index in catalogue().
+std::vector<FieldSpec> catalogue_field_specs();
 
 }  // namespace abacus

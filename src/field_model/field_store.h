@@ -20,6 +20,9 @@ struct FieldSpec {
   int max_length;
 };
 
+// A field's place in the list the store was built from. Handlers that run in
+// every ripple resolve their names to indices once and use these, so a ripple
+// looks up no name at all.
 using FieldIndex = std::size_t;
 
 // Makes the cell that holds a field's text. Without one the store keeps each
@@ -30,9 +33,13 @@ using CellFactory = std::function<std::unique_ptr<TextCell>(const FieldSpec&)>;
 // tidying runs the field's handler at once, nested inside the call that made
 // the change, so a change ripples depth first through the handlers it sets
 // off before the call returns. A name that is not a field throws
-// std::out_of_range naming it.
+// std::out_of_range naming it; an index past the end is a programming error.
+//
+// A handler that throws is a programming error too: the exception reaches the
+// caller of the write, and the store stays usable (hold and depth unchanged).
 class FieldStore {
  public:
+  // Copies the names: the store does not depend on `fields` outliving it.
   explicit FieldStore(std::span<const FieldSpec> fields, CellFactory make_cell = {});
   ~FieldStore();
   FieldStore(const FieldStore&) = delete;
@@ -40,6 +47,7 @@ class FieldStore {
 
   std::size_t size() const;
   FieldIndex index_of(std::string_view name) const;
+  // The spec's name points into the store and lives as long as it.
   const FieldSpec& spec(FieldIndex field) const;
 
   std::string read(std::string_view name) const;
@@ -51,7 +59,10 @@ class FieldStore {
   void write(std::string_view name, const char* text);  // nullptr: the empty text
   void write(FieldIndex field, std::string_view text);
 
+  // One handler per field; binding again replaces it, an empty function
+  // unbinds.
   void bind(std::string_view name, std::function<void()> handler);
+  void bind(FieldIndex field, std::function<void()> handler);
 
   // While held, notifications are dropped, not queued. Release never goes
   // below zero.
@@ -60,13 +71,26 @@ class FieldStore {
   bool held() const;
 
   // The three calls a window makes.
+  //
+  // After the player modified a field: its edit box already shows new_text.
+  // The cell is set only when its text differs (so the caret stays where it
+  // is), then the field notifies once.
   void user_change(std::string_view name, std::string_view new_text);
+  void user_change(FieldIndex field, std::string_view new_text);
+  // Tidies the text of an editable field (see tidy()); when that changes the
+  // text, the new text is set and notifies like a user change. Read-only
+  // fields are left alone.
   void focus_lost(std::string_view name);
+  void focus_lost(FieldIndex field);
+  // Whether a typed character reaches the field.
   bool character_typed(std::string_view name, char32_t character) const;
+  bool character_typed(FieldIndex field, char32_t character) const;
 
-  // Called for every write, after the text is stored and before the
-  // notification runs. For tests and tracing.
-  void set_write_observer(std::function<void(std::string_view name, std::string_view text)> observer);
+  // Called for every change the store makes or is told of (writes, user
+  // changes, tidyings), after the text is stored and before the notification
+  // runs. For tests and tracing; costs nothing while unset.
+  void set_write_observer(
+      std::function<void(std::string_view name, std::string_view text)> observer);
 
   // How many change handlers are running right now, nested in one another.
   int handler_depth() const;

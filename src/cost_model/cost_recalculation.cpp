@@ -1,0 +1,69 @@
+#include "cost_model/cost_recalculation.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "cost_model/triggers.h"
+#include "field_model/arithmetic.h"
+#include "field_model/number_text.h"
+
+namespace abacus {
+
+namespace {
+
+std::size_t recipe_of(std::string_view product) {
+  const std::span<const Recipe> all = recipes();
+  for (std::size_t index = 0; index < all.size(); ++index) {
+    if (all[index].product == product) return index;
+  }
+  throw std::out_of_range("no recipe for \"" + std::string(product) + "\"");
+}
+
+}  // namespace
+
+CostRecalculation::CostRecalculation(FieldStore& fields) : fields_(fields) {
+  for (const Recipe& recipe : recipes()) {
+    ResolvedRecipe resolved{fields_.index_of(recipe.product), {}, recipe.term_count};
+    for (std::size_t term = 0; term < recipe.term_count; ++term) {
+      resolved.terms[term] = {fields_.index_of(recipe.term_slots[term].ingredient),
+                              recipe.term_slots[term].quantity};
+    }
+    recipes_.push_back(resolved);
+  }
+  for (const Trigger& trigger : cost_triggers()) {
+    ResolvedTrigger resolved{fields_.index_of(trigger.field), {}};
+    for (std::string_view product : trigger.products()) {
+      resolved.recipes.push_back(recipe_of(product));
+    }
+    triggers_.push_back(std::move(resolved));
+  }
+}
+
+void CostRecalculation::bind_handlers() {
+  for (const ResolvedTrigger& trigger : triggers_) {
+    fields_.bind(trigger.field, [this, &trigger] {
+      // Each product with its whole ripple is done before the next one, so a
+      // later product of the list sees what the earlier ones wrote.
+      for (std::size_t recipe : trigger.recipes) recompute(recipe);
+    });
+  }
+}
+
+void CostRecalculation::recompute(std::size_t recipe_index) {
+  const ResolvedRecipe& recipe = recipes_[recipe_index];
+  // Every term is read before the product is written. A term's value would
+  // pass through to_number once more, which leaves a number as it is.
+  std::array<double, Recipe::kMaxTerms> values{};
+  for (std::size_t term = 0; term < recipe.term_count; ++term) {
+    double value = to_number(fields_.read(recipe.terms[term].ingredient));
+    if (recipe.terms[term].quantity != 1) value = mul(value, recipe.terms[term].quantity);
+    values[term] = value;
+  }
+  double cost = values[0];
+  if (recipe.term_count == 2) cost = add(values[0], values[1]);
+  if (recipe.term_count == 3) cost = sum3(values[0], values[1], values[2]);
+  fields_.write(recipe.product, to_text(cost));
+}
+
+}  // namespace abacus

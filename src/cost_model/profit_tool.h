@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "field_model/field_store.h"
+
+namespace abacus {
+
+// The profit tool: quantity, unit cost and unit sale price in; the total sale
+// price and the net return after a 5 %, 3 % and 1 % trading fee out. One
+// handler serves all three inputs. Lives as long as the handlers it binds.
+class ProfitTool {
+ public:
+  explicit ProfitTool(FieldStore& fields);
+  ProfitTool(const ProfitTool&) = delete;
+  ProfitTool& operator=(const ProfitTool&) = delete;
+
+  void bind_handlers();
+
+  // Writes the four outputs from the current inputs.
+  void recompute();
+
+ private:
+  FieldStore& fields_;
+  FieldIndex quantity_;
+  FieldIndex unit_cost_;
+  FieldIndex unit_price_;
+  FieldIndex total_price_;
+  std::array<FieldIndex, 3> net_returns_;  // 5 %, 3 %, 1 %
+};
+
+}  // namespace abacus

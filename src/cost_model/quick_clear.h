@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "field_model/field_store.h"
+
+namespace abacus {
+
+// The fields the quick clear empties, in the order it empties them: 88 writes
+// naming 85 fields (three are emptied twice, the net returns never).
+std::span<const std::string_view> quick_clear_order();
+
+// The clear order resolved to the indices of one store.
+class QuickClear {
+ public:
+  explicit QuickClear(FieldStore& fields);
+
+  // Writes the empty text through the clear order; each write ripples before
+  // the next one starts.
+  void run();
+
+ private:
+  FieldStore& fields_;
+  std::vector<FieldIndex> order_;
+};
+
+}  // namespace abacus
