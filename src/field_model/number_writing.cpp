@@ -1,0 +1,162 @@
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "field_model/number_exactness.h"
+#include "field_model/number_text.h"
+
+namespace abacus {
+
+namespace {
+
+constexpr int kFirstRounding = 17;
+constexpr int kFieldDigits = 13;
+constexpr int kShortDigits = 6;
+
+// Decimal digits of a magnitude: 0.d1 d2 ... × 10^point, d1 not zero.
+struct Digits {
+  char text[kFirstRounding + 1];
+  int count;
+  int point;
+};
+
+// Reads the mantissa digits and exponent that to_chars wrote in scientific
+// form ("d.ddde+XX").
+Digits read_scientific(const char* first, const char* last) {
+  Digits digits{};
+  const char* cursor = first;
+  for (; cursor != last && *cursor != 'e'; ++cursor) {
+    if (*cursor != '.') digits.text[digits.count++] = *cursor;
+  }
+  int exponent = 0;
+  std::from_chars(cursor + (cursor[1] == '+' ? 2 : 1), last, exponent);
+  digits.point = exponent + 1;
+  return digits;
+}
+
+void drop_trailing_zeros(Digits& digits) {
+  while (digits.count > 1 && digits.text[digits.count - 1] == '0') --digits.count;
+}
+
+std::uint64_t as_integer(const Digits& digits) {
+  std::uint64_t integer = 0;
+  for (int i = 0; i < digits.count; ++i) integer = integer * 10 + (digits.text[i] - '0');
+  return integer;
+}
+
+// Whether the magnitude is exactly halfway between the 17 digits and the next
+// 17-digit number up, so that half-up must round up where to_chars, breaking
+// ties to even, may have rounded down.
+bool lies_halfway_above(double magnitude, const Digits& digits) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t significand = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int binary_exponent = biased == 0 ? -1074 : biased - 1075;
+  const std::uint64_t integer = as_integer(digits);
+  const detail::WideUnsigned halfway = detail::WideUnsigned{integer} * 10 + 5;
+  return detail::decimal_equals_binary(halfway, digits.point - kFirstRounding - 1, significand,
+                                       binary_exponent);
+}
+
+// Adds one unit in the last of `count` digits, carrying to the left; a carry
+// out of the first digit gives 1 followed by zeros one place higher.
+void round_up(Digits& digits, int count) {
+  int position = count - 1;
+  while (position >= 0 && digits.text[position] == '9') digits.text[position--] = '0';
+  if (position < 0) {
+    digits.text[0] = '1';
+    ++digits.point;
+  } else {
+    ++digits.text[position];
+  }
+}
+
+// The magnitude rounded half up to 17 digits from its exact value, then half
+// up to `precision` digits, trailing zeros dropped.
+Digits significant_digits(double magnitude, int precision) {
+  char buffer[32];
+  char* const end = buffer + sizeof buffer;
+  // A normal double lies within 2^-53 of its shortest text; when that text
+  // has at most `precision` digits, both roundings come back to it.
+  if (magnitude >= 0x1p-1022) {
+    const auto shortest = std::to_chars(buffer, end, magnitude, std::chars_format::scientific);
+    Digits digits = read_scientific(buffer, shortest.ptr);
+    drop_trailing_zeros(digits);
+    if (digits.count <= precision) return digits;
+  }
+  const auto rounded =
+      std::to_chars(buffer, end, magnitude, std::chars_format::scientific, kFirstRounding - 1);
+  Digits digits = read_scientific(buffer, rounded.ptr);
+  if (lies_halfway_above(magnitude, digits)) round_up(digits, kFirstRounding);
+  // Trailing zeros of the 17 digits are never 5 or more, so rounding on the
+  // digit after `precision` needs no stripping first.
+  const bool up = digits.text[precision] >= '5';
+  digits.count = precision;
+  if (up) round_up(digits, precision);
+  drop_trailing_zeros(digits);
+  return digits;
+}
+
+// The "%.Ng" layout with at least three exponent digits.
+std::string layout(bool negative, const Digits& digits, int precision) {
+  char text[48];
+  char* out = text;
+  if (negative) *out++ = '-';
+  const int leading_exponent = digits.point - 1;
+  if (leading_exponent < -4 || leading_exponent >= precision) {
+    *out++ = digits.text[0];
+    if (digits.count > 1) {
+      *out++ = '.';
+      for (int i = 1; i < digits.count; ++i) *out++ = digits.text[i];
+    }
+    *out++ = 'e';
+    *out++ = leading_exponent < 0 ? '-' : '+';
+    const int magnitude = leading_exponent < 0 ? -leading_exponent : leading_exponent;
+    *out++ = static_cast<char>('0' + magnitude / 100);
+    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+  } else if (digits.point <= 0) {
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = 0; i < -digits.point; ++i) *out++ = '0';
+    for (int i = 0; i < digits.count; ++i) *out++ = digits.text[i];
+  } else {
+    for (int i = 0; i < digits.point; ++i) *out++ = i < digits.count ? digits.text[i] : '0';
+    if (digits.count > digits.point) {
+      *out++ = '.';
+      for (int i = digits.point; i < digits.count; ++i) *out++ = digits.text[i];
+    }
+  }
+  return std::string(text, out);
+}
+
+// Infinities and NaNs as the field has always shown them.
+std::string non_finite_text(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool negative = (bits >> 63) != 0;
+  if (std::isinf(value)) return negative ? "-1.#INF" : "1.#INF";
+  if (bits == 0xFFF8000000000000) return "-1.#IND";
+  const bool quiet = (bits & (std::uint64_t{1} << 51)) != 0;
+  if (quiet) return negative ? "-1.#QNAN" : "1.#QNAN";
+  return negative ? "-1.#SNAN" : "1.#SNAN";
+}
+
+std::string format(double value, int precision) {
+  if (!std::isfinite(value)) return non_finite_text(value);
+  if (value == 0) return "0";
+  return layout(std::signbit(value), significant_digits(std::fabs(value), precision), precision);
+}
+
+}  // namespace
+
+std::string to_text(double value) {
+  return format(value, kFieldDigits);
+}
+
+std::string to_short_text(double value) {
+  return format(value, kShortDigits);
+}
+
+}  // namespace abacus
