@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "field_model/number_exactness.h"
 #include "field_model/number_text.h"
 
 namespace abacus {
@@ -39,27 +38,6 @@ void drop_trailing_zeros(Digits& digits) {
   while (digits.count > 1 && digits.text[digits.count - 1] == '0') --digits.count;
 }
 
-std::uint64_t as_integer(const Digits& digits) {
-  std::uint64_t integer = 0;
-  for (int i = 0; i < digits.count; ++i) integer = integer * 10 + (digits.text[i] - '0');
-  return integer;
-}
-
-// Whether the magnitude is exactly halfway between the 17 digits and the next
-// 17-digit number up, so that half-up must round up where to_chars, breaking
-// ties to even, may have rounded down.
-bool lies_halfway_above(double magnitude, const Digits& digits) {
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>(bits >> 52);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  const std::uint64_t significand = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-  const int binary_exponent = biased == 0 ? -1074 : biased - 1075;
-  const std::uint64_t integer = as_integer(digits);
-  const detail::WideUnsigned halfway = detail::WideUnsigned{integer} * 10 + 5;
-  return detail::decimal_equals_binary(halfway, digits.point - kFirstRounding - 1, significand,
-                                       binary_exponent);
-}
-
 // Adds one unit in the last of `count` digits, carrying to the left; a carry
 // out of the first digit gives 1 followed by zeros one place higher.
 void round_up(Digits& digits, int count) {
@@ -89,9 +67,10 @@ Digits significant_digits(double magnitude, int precision) {
   const auto rounded =
       std::to_chars(buffer, end, magnitude, std::chars_format::scientific, kFirstRounding - 1);
   Digits digits = read_scientific(buffer, rounded.ptr);
-  if (lies_halfway_above(magnitude, digits)) round_up(digits, kFirstRounding);
-  // Trailing zeros of the 17 digits are never 5 or more, so rounding on the
-  // digit after `precision` needs no stripping first.
+  // to_chars breaks an exact tie at the 18th digit to even, where half up
+  // would add one to an even 17th digit: that never carries, so the digits
+  // up to the 14th, all that the next rounding looks at, come out the same.
+  // Trailing zeros are below 5, so that rounding needs no stripping first.
   const bool up = digits.text[precision] >= '5';
   digits.count = precision;
   if (up) round_up(digits, precision);
