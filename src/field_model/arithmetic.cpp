@@ -1,1 +1,236 @@
-// placeholder until the implementation lands
+#include "field_model/arithmetic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "field_model/wide_number.h"
+
+namespace abacus {
+namespace {
+
+constexpr std::uint64_t sign_bit = std::uint64_t{1} << 63;
+constexpr std::uint64_t magnitude_bits = ~sign_bit;
+constexpr std::uint64_t exponent_bits = std::uint64_t{0x7FF} << 52;
+constexpr std::uint64_t fraction_bits = (std::uint64_t{1} << 52) - 1;
+constexpr std::uint64_t implicit_bit = std::uint64_t{1} << 52;
+
+std::uint64_t bits_of(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double from_bits(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// The fast paths below answer most operations without the wide model and
+// return false whenever they cannot be sure; the wide model then answers.
+
+// Both operands and the result normal: the exact integer product of the
+// significands, rounded to 64 bits and then to 53.
+bool try_product(double a, double b, double& result) {
+  const std::uint64_t a_bits = bits_of(a);
+  const std::uint64_t b_bits = bits_of(b);
+  const auto a_exponent = static_cast<std::int32_t>((a_bits >> 52) & 0x7FF);
+  const auto b_exponent = static_cast<std::int32_t>((b_bits >> 52) & 0x7FF);
+  if (a_exponent == 0 || a_exponent == 0x7FF || b_exponent == 0 || b_exponent == 0x7FF) {
+    return false;
+  }
+  const wide::Uint128 product = wide::multiply((a_bits & fraction_bits) | implicit_bit,
+                                               (b_bits & fraction_bits) | implicit_bit);
+  // The product has 105 or 106 bits; bring its top bit to bit 127.
+  const int long_product = static_cast<int>(product.high >> 41);
+  const int shift = 23 - long_product;
+  std::uint64_t leading = (product.high << shift) | (product.low >> (64 - shift));
+  const std::uint64_t below = product.low << shift;
+  std::int32_t exponent = a_exponent + b_exponent - 1023 + long_product;
+  // Ties to even: an odd value sitting exactly on the half rounds up, which
+  // (below | odd) > half expresses without a branch.
+  leading += (below | (leading & 1)) > sign_bit ? 1 : 0;
+  if (leading == 0) {
+    // 2^105 - 2x² can carry out of 64 bits.
+    leading = sign_bit;
+    ++exponent;
+  }
+  std::uint64_t significand = leading >> 11;
+  significand += ((leading & 0x7FF) | (significand & 1)) > 0x400 ? 1 : 0;
+  if (significand == (implicit_bit << 1)) {
+    significand = implicit_bit;
+    ++exponent;
+  }
+  if (exponent < 1 || exponent > 0x7FE) return false;
+  result = from_bits(((a_bits ^ b_bits) & sign_bit) | (static_cast<std::uint64_t>(exponent) << 52) |
+                     (significand & fraction_bits));
+  return true;
+}
+
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+
+// Operands below 2^1000 cannot overflow the error-free sums below; NaNs and
+// infinities compare above it too. Results at or above 2^-960 keep the
+// margins below normal numbers.
+constexpr std::uint64_t largest_safe_operand = std::uint64_t{1000 + 1023} << 52;
+constexpr std::uint64_t smallest_safe_result = std::uint64_t{-960 + 1023} << 52;
+
+// Knuth's 2Sum: sum + error is exactly a + b.
+double sum_error(double a, double b, double sum) {
+  const double b_part = sum - a;
+  return (a - (sum - b_part)) + (b - b_part);
+}
+
+// The exact result is sum + error plus at most `uncertainty` steps of the
+// double grid around `sum`. Double rounding can differ from rounding once
+// only when the value lies within a 64-bit step of a tie, that is when
+// |error| is close to half a step. Away from that, `sum` is the answer.
+bool settled(double sum, double error, double uncertainty, double& result) {
+  const std::uint64_t sum_bits = bits_of(sum);
+  const std::uint64_t sum_magnitude = sum_bits & magnitude_bits;
+  if (sum_magnitude < smallest_safe_result || sum_magnitude >= largest_safe_operand) return false;
+  // Below a power of two the steps halve; leave that case to the wide model.
+  if ((sum_bits & fraction_bits) == 0) return false;
+  const double step = from_bits((sum_bits & exponent_bits) - (std::uint64_t{52} << 52));
+  if (std::fabs(std::fabs(error) - 0.5 * step) <= uncertainty * step) return false;
+  result = sum;
+  return true;
+}
+
+bool try_sum(double a, double b, double& result) {
+  if (std::max(bits_of(a) & magnitude_bits, bits_of(b) & magnitude_bits) >= largest_safe_operand) {
+    return false;
+  }
+  const double sum = a + b;
+  const double error = sum_error(a, b, sum);
+  if (error == 0) {
+    result = sum;
+    return true;
+  }
+  // The 64-bit rounding moves the value by at most 2^-12 steps.
+  return settled(sum, error, 0x1p-10, result);
+}
+
+// (a + b) + c with a wide partial sum. The exact a + b + c is
+// first + first_error + second_error; the partial sum's 64-bit rounding adds
+// at most 2^-64 |first|, which stays below 2^-9 steps of the result while
+// |first| <= 4 |result|, with the final 64-bit rounding well within 2^-8.
+bool try_sum3(double a, double b, double c, double& result) {
+  const std::uint64_t largest_operand = std::max(
+      {bits_of(a) & magnitude_bits, bits_of(b) & magnitude_bits, bits_of(c) & magnitude_bits});
+  if (largest_operand >= largest_safe_operand) return false;
+  const double first = a + b;
+  const double first_error = sum_error(a, b, first);
+  const double second = first + c;
+  const double second_error = sum_error(first, c, second);
+  const double errors = first_error + second_error;
+  // Adding a +0 would turn a -0 into +0.
+  const double total = errors == 0 ? second : second + errors;
+  if (total == 0) {
+    if (errors != 0) return false;
+    // a + b + c is exactly zero, and `second` has the sign that IEEE gives it.
+    result = total;
+    return true;
+  }
+  if (std::fabs(first) > 4 * std::fabs(total)) return false;
+  const double total_error = errors == 0 ? 0.0 : sum_error(second, errors, total);
+  if (total_error == 0 && (bits_of(total) & magnitude_bits) >= smallest_safe_result) {
+    result = total;
+    return true;
+  }
+  return settled(total, total_error, 0x1p-8, result);
+}
+
+#else
+
+// Where doubles are evaluated at a wider precision, the error-free sums do
+// not hold; the wide model answers every sum.
+bool try_sum(double, double, double&) {
+  return false;
+}
+bool try_sum3(double, double, double, double&) {
+  return false;
+}
+
+#endif
+
+}  // namespace
+
+namespace portable {
+
+double mul(double a, double b) {
+  double result;
+  if (try_product(a, b, result)) return result;
+  return wide::narrow(wide::product(wide::widen(a), wide::widen(b)));
+}
+
+double add(double a, double b) {
+  double result;
+  if (try_sum(a, b, result)) return result;
+  return wide::narrow(wide::sum(wide::widen(a), wide::widen(b)));
+}
+
+double sub(double a, double b) {
+  double result;
+  if (try_sum(a, -b, result)) return result;
+  return wide::narrow(wide::sum(wide::widen(a), wide::negated(wide::widen(b))));
+}
+
+double sum3(double a, double b, double c) {
+  double result;
+  if (try_sum3(a, b, c, result)) return result;
+  const wide::WideNumber partial = wide::sum(wide::widen(a), wide::widen(b));
+  return wide::narrow(wide::sum(partial, wide::widen(c)));
+}
+
+}  // namespace portable
+
+#if ABACUS_HAS_NATIVE_X87
+// long double is the x87 80-bit format here. The x87 control word that Linux
+// and MinGW start a process with (0x037F) already selects a 64-bit
+// significand and round to nearest, so each operation rounds once to 64 bits
+// and the conversion to double rounds a second time.
+namespace native {
+
+double mul(double a, double b) {
+  return static_cast<double>(static_cast<long double>(a) * static_cast<long double>(b));
+}
+
+double add(double a, double b) {
+  return static_cast<double>(static_cast<long double>(a) + static_cast<long double>(b));
+}
+
+double sub(double a, double b) {
+  return static_cast<double>(static_cast<long double>(a) - static_cast<long double>(b));
+}
+
+double sum3(double a, double b, double c) {
+  const long double partial = static_cast<long double>(a) + static_cast<long double>(b);
+  return static_cast<double>(partial + static_cast<long double>(c));
+}
+
+}  // namespace native
+#endif
+
+#if ABACUS_HAS_NATIVE_X87
+namespace chosen = native;
+#else
+namespace chosen = portable;
+#endif
+
+double mul(double a, double b) {
+  return chosen::mul(a, b);
+}
+double add(double a, double b) {
+  return chosen::add(a, b);
+}
+double sub(double a, double b) {
+  return chosen::sub(a, b);
+}
+double sum3(double a, double b, double c) {
+  return chosen::sum3(a, b, c);
+}
+
+}  // namespace abacus
