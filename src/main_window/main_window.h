@@ -2,20 +2,30 @@
 
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "cost_model/calculator.h"
 #include "main_window/window_description.h"
 
+class QPushButton;
+
 namespace abacus {
+
+class FieldEdit;
 
 // The program's one window, built from its description by one loop: every
 // group box, label, edit box and the quick-clear button, with the edit boxes
 // as the cells that hold the field texts. Throws std::runtime_error when a
 // control cannot be built (an unknown parent, say); start-up turns that into
 // the error box.
+//
+// The window keeps its outer size, frame included, at the description's size
+// (or grows so that the controls fit), cannot be resized by dragging, and
+// may be maximised with every control staying in place.
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -31,9 +41,28 @@ class MainWindow : public QWidget {
 
  signals:
   // Raised once when the window and all its controls exist, before it shows.
+  // The window does not raise it itself: whoever loads the window does.
   void created();
 
-  // (private parts are the window's own business)
+ protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void build(std::span<const ControlDescription> description);
+  QWidget* build_control(const ControlDescription& row, QWidget* parent);
+  void bind_fields();
+  void set_tab_order(std::span<const ControlDescription> description);
+  // Sizes the client area so that the outer frame comes to the described
+  // size, but never smaller than the controls need.
+  void fit_outer_size();
+
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  std::map<std::string, FieldEdit*, std::less<>> fields_;
+  QPushButton* clear_button_ = nullptr;
+  QSize outer_size_;
+  QSize controls_extent_;
+  std::unique_ptr<Calculator> calculator_;
 };
 
 }  // namespace abacus

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+
+#include <memory>
+
+#include "field_model/field_store.h"
+#include "field_model/input_kind.h"
+#include "field_model/text_cell.h"
+
+namespace abacus {
+
+// The edit box of one field, and the one live copy of its text. It reports to
+// the field store every change the player makes (one per typed character,
+// Backspace, Delete, cut, paste or undo that changes the text), every typed
+// character for the filter, and the loss of the focus for the tidying.
+//
+// Where QLineEdit behaves unlike the edit control the calculator was made
+// for, the box makes up the difference:
+//  - the length limit counts GBK bytes and binds only what the player types
+//    or pastes (a paste is cut to what fits); text the program writes is
+//    never cut;
+//  - typed characters pass the field's filter, pasted text does not;
+//  - a key with Alt types nothing;
+//  - tabbing in keeps the box's own caret and selection instead of
+//    selecting everything;
+//  - a read-only box still takes the focus and shows a caret.
+class FieldEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  FieldEdit(InputKind kind, int max_length, QWidget* parent);
+
+  // From here on the box reports to `fields`, as field `field`.
+  void attach(FieldStore& fields, FieldIndex field);
+  // Reports nothing any more; for the window's destruction.
+  void detach();
+
+  // Shows a text that the program wrote, whole, without any signal of the
+  // player's (the store raises the one notification). The caret goes to
+  // where the old selection began, nothing selected.
+  void show_written_text(const QString& text);
+
+  // Inserts the clipboard's text as a paste: up to its first line break and
+  // cut to the room that the length limit leaves.
+  void paste_fitting(QClipboard::Mode mode = QClipboard::Clipboard);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Selection {
+    int anchor = 0;
+    int cursor = 0;
+  };
+
+  Selection live_selection() const;
+  void restore(Selection selection);
+  // The characters of `typed` that the field's filter lets through.
+  QString accepted_characters(QStringView typed) const;
+  // The start of `inserted` that fits the length limit in place of the
+  // current selection.
+  QString fitting(QStringView inserted) const;
+
+  int max_length_;
+  FieldStore* fields_ = nullptr;
+  FieldIndex field_ = 0;
+  // The caret and selection while the box does not have the focus (QLineEdit
+  // drops the selection when the focus leaves).
+  Selection kept_;
+};
+
+// The field store's cell for a field: the edit box itself.
+std::unique_ptr<TextCell> make_field_edit_cell(FieldEdit& edit);
+
+}  // namespace abacus

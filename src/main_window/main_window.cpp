@@ -1,0 +1,275 @@
+#include "main_window/main_window.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "cost_model/catalogue.h"
+#include "main_window/field_edit.h"
+
+namespace abacus {
+
+namespace {
+
+constexpr std::string_view kClearButton = "按钮_清零";
+
+QString to_qstring(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor to_qcolor(Colour colour) {
+  return {colour.red, colour.green, colour.blue};
+}
+
+// Sets a colour for the enabled, inactive and disabled looks alike, so that a
+// disabled label is drawn exactly like an enabled one.
+void set_colour(QWidget& widget, QPalette::ColorRole role, QColor colour) {
+  QPalette palette = widget.palette();
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, role, colour);
+  }
+  widget.setPalette(palette);
+}
+
+// A 12-pixel font that has every Chinese character of the window; the
+// layout is measured for it.
+QFont window_font() {
+  QFont font;
+  font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                    QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
+  font.setPixelSize(12);
+  return font;
+}
+
+QWidget* make_group_box(const ControlDescription& row, QWidget* parent) {
+  auto* box = new QGroupBox(to_qstring(row.text), parent);
+  box->setAlignment(Qt::AlignHCenter);
+  box->setAutoFillBackground(true);
+  // The caption is drawn in the window-text colour.
+  set_colour(*box, QPalette::WindowText, to_qcolor(row.text_colour));
+  return box;
+}
+
+QWidget* make_label(const ControlDescription& row, QWidget* parent) {
+  auto* label = new QLabel(to_qstring(row.text), parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(false);
+  label->setAutoFillBackground(true);
+  set_colour(*label, QPalette::WindowText, to_qcolor(row.text_colour));
+  label->setEnabled(row.enabled);
+  return label;
+}
+
+QWidget* make_field(const ControlDescription& row, QWidget* parent) {
+  const CatalogueEntry& entry = catalogue_entry(row.name);
+  auto* edit = new FieldEdit(row.kind, row.max_length, parent);
+  edit->show_written_text(to_qstring(row.text));
+  edit->setAccessibleName(to_qstring(entry.label));
+  set_colour(*edit, QPalette::Text, to_qcolor(row.text_colour));
+  set_colour(*edit, QPalette::Base, Qt::white);
+  edit->setEnabled(row.enabled);
+  return edit;
+}
+
+QWidget* make_button(const ControlDescription& row, QWidget* parent) {
+  auto* button = new QPushButton(to_qstring(row.text), parent);
+  // Enter never presses it, only Space (or a click, or Alt+D).
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  // The window runs Alt+D itself, at once; QPushButton's own mnemonic would
+  // press the button later, after an animation.
+  button->setShortcut(QKeySequence());
+  button->setAccessibleName(to_qstring(row.text).remove(u'&'));
+  set_colour(*button, QPalette::ButtonText, to_qcolor(row.text_colour));
+  button->setEnabled(row.enabled);
+  return button;
+}
+
+bool holds_controls(const QWidget* widget, const QWidget* window) {
+  return widget == window || qobject_cast<const QGroupBox*>(widget) != nullptr;
+}
+
+// Keeps the notification hold up for a scope, also when it ends by an
+// exception.
+class ScopedHold {
+ public:
+  explicit ScopedHold(FieldStore& fields) : fields_(fields) { fields_.hold(); }
+  ~ScopedHold() { fields_.release(); }
+  ScopedHold(const ScopedHold&) = delete;
+  ScopedHold& operator=(const ScopedHold&) = delete;
+
+ private:
+  FieldStore& fields_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(std::span<const ControlDescription> description, QWidget* parent)
+    : QWidget(parent) {
+  try {
+    build(description);
+    // The calculator sets the initial texts under its own hold, through the
+    // edit boxes, which are its cells.
+    calculator_ = std::make_unique<Calculator>([this](const FieldSpec& spec) {
+      const auto found = fields_.find(spec.name);
+      if (found == fields_.end()) {
+        throw std::runtime_error("the window has no edit box for the field " +
+                                 std::string(spec.name));
+      }
+      return make_field_edit_cell(*found->second);
+    });
+    bind_fields();
+  } catch (const std::runtime_error&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw std::runtime_error(error.what());
+  }
+}
+
+MainWindow::~MainWindow() {
+  // The fields outlive the calculator while QWidget deletes its children;
+  // a focus change then must not reach the store.
+  for (const auto& [name, edit] : fields_) edit->detach();
+}
+
+Calculator& MainWindow::calculator() {
+  return *calculator_;
+}
+
+QWidget* MainWindow::control(std::string_view name) const {
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+void MainWindow::build(std::span<const ControlDescription> description) {
+  if (description.empty() || description.front().type != ControlType::window) {
+    throw std::runtime_error("the window description does not start with the window");
+  }
+  const ControlDescription& window = description.front();
+  setObjectName(to_qstring(window.name));
+  setWindowTitle(to_qstring(window.text));
+  setFont(window_font());
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+  outer_size_ = QSize(window.width, window.height);
+  controls_.emplace(window.name, this);
+
+  for (const ControlDescription& row : description.subspan(1)) {
+    const auto parent = controls_.find(row.parent);
+    if (parent == controls_.end() || !holds_controls(parent->second, this)) {
+      throw std::runtime_error("the control " + std::string(row.name) +
+                               " names no window or group box as its parent: \"" +
+                               std::string(row.parent) + "\"");
+    }
+    if (controls_.contains(row.name)) {
+      throw std::runtime_error("the control " + std::string(row.name) + " is described twice");
+    }
+    QWidget* control = build_control(row, parent->second);
+    control->setObjectName(to_qstring(row.name));
+    control->setGeometry(row.left, row.top, row.width, row.height);
+    controls_.emplace(row.name, control);
+    if (parent->second == this) {
+      controls_extent_ =
+          controls_extent_.expandedTo(QSize(row.left + row.width, row.top + row.height));
+    }
+  }
+
+  // Group boxes lie below everything drawn in them, and a label above the
+  // field it touches.
+  for (QGroupBox* box : findChildren<QGroupBox*>()) box->lower();
+  for (QLabel* label : findChildren<QLabel*>()) label->raise();
+
+  set_tab_order(description);
+  fit_outer_size();
+}
+
+QWidget* MainWindow::build_control(const ControlDescription& row, QWidget* parent) {
+  switch (row.type) {
+    case ControlType::group_box:
+      return make_group_box(row, parent);
+    case ControlType::label:
+      return make_label(row, parent);
+    case ControlType::field: {
+      auto* edit = static_cast<FieldEdit*>(make_field(row, parent));
+      fields_.emplace(row.name, edit);
+      return edit;
+    }
+    case ControlType::button: {
+      QWidget* button = make_button(row, parent);
+      if (row.name == kClearButton) clear_button_ = static_cast<QPushButton*>(button);
+      return button;
+    }
+    case ControlType::window:
+      break;
+  }
+  throw std::runtime_error("the control " + std::string(row.name) + " is a second window");
+}
+
+void MainWindow::bind_fields() {
+  FieldStore& fields = calculator_->fields();
+  const ScopedHold binding(fields);
+  for (const auto& [name, edit] : fields_) edit->attach(fields, fields.index_of(name));
+  if (clear_button_ == nullptr) return;
+  connect(clear_button_, &QPushButton::clicked, this, [this] { calculator_->quick_clear(); });
+  // Alt+D clicks the button wherever the focus is, and leaves it there.
+  auto* alt_d = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), this);
+  connect(alt_d, &QShortcut::activated, this, [this] {
+    if (clear_button_->isVisible() && clear_button_->isEnabled()) clear_button_->click();
+  });
+}
+
+void MainWindow::set_tab_order(std::span<const ControlDescription> description) {
+  std::vector<std::pair<int, QWidget*>> order;
+  for (const ControlDescription& row : description) {
+    if (row.tab_position > 0) order.emplace_back(row.tab_position, control(row.name));
+  }
+  std::ranges::sort(order, {}, &std::pair<int, QWidget*>::first);
+  for (std::size_t next = 1; next < order.size(); ++next) {
+    QWidget::setTabOrder(order[next - 1].second, order[next].second);
+  }
+  // The chain holds nothing else that takes the focus, so it wraps from the
+  // last back to the first.
+  if (!order.empty()) order.front().second->setFocus();
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // The frame's size is known only once the window shows, and a window
+  // manager may report it later still.
+  if (event->type() == QEvent::Show || event->type() == QEvent::Move) fit_outer_size();
+  return handled;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+      // Maximising enlarges the window; the controls keep their places.
+      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+      fit_outer_size();
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+void MainWindow::fit_outer_size() {
+  if (!isWindow() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  const QSize frame = frameGeometry().size() - size();
+  const QSize client = (outer_size_ - frame).expandedTo(controls_extent_);
+  if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
+}
+
+}  // namespace abacus
