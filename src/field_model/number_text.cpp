@@ -105,9 +105,14 @@ BinaryParts binary_parts(std::uint64_t bits) {
 // from_chars breaks ties to even; a value exactly halfway between `nearest`
 // and its neighbour toward zero belongs to the neighbour. A tie only lands
 // away from zero when that side is even.
-double break_tie_toward_zero(double nearest, WideUnsigned decimal, int decimal_exponent) {
+double break_tie_toward_zero(double nearest, const SignificantDigits& digits,
+                             int decimal_exponent) {
   const std::uint64_t bits = bits_of(nearest);
   if (bits == 0 || (bits & 1) != 0) return nearest;
+  WideUnsigned decimal = 0;
+  for (int i = 0; i < digits.kept(); ++i) {
+    decimal = decimal * 10 + static_cast<unsigned>(digits.digit(i));
+  }
   BinaryParts upper = binary_parts(bits);
   BinaryParts lower = binary_parts(bits - 1);
   // Bring both onto the finer grid (they differ only at a binade boundary).
@@ -145,11 +150,7 @@ double nearest_double(const SignificantDigits& digits, int exponent) {
   }
 
   char text[kKeptDigits + 16];
-  WideUnsigned decimal = 0;
-  for (int i = 0; i < count; ++i) {
-    text[i] = static_cast<char>('0' + digits.digit(i));
-    decimal = decimal * 10 + static_cast<unsigned>(digits.digit(i));
-  }
+  for (int i = 0; i < count; ++i) text[i] = static_cast<char>('0' + digits.digit(i));
   char* end = text + count;
   *end++ = 'e';
   end = std::to_chars(end, text + sizeof text, exponent).ptr;
@@ -159,7 +160,7 @@ double nearest_double(const SignificantDigits& digits, int exponent) {
     // than to the smallest subnormal.
     return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  return break_tie_toward_zero(nearest, decimal, exponent);
+  return break_tie_toward_zero(nearest, digits, exponent);
 }
 
 template <class Reader>
@@ -213,13 +214,49 @@ double read_number(Reader reader) {
   return sign * nearest_double(digits, exponent);
 }
 
+// Most texts are short plain decimals such as "3070.95": an optional sign and
+// at most 15 digits with at most one point, nothing else. Those read exactly
+// with one division, as in nearest_double; anything else returns false and
+// takes the full reading.
+bool read_plain_decimal(std::string_view text, double& result) {
+  constexpr std::size_t kMaximumDigits = 15;
+  if (text.empty() || text.size() > kMaximumDigits + 2) return false;
+  const char* position = text.data();
+  const char* const end = position + text.size();
+  const bool negative = *position == '-';
+  if (negative || *position == '+') ++position;
+  const char* const first_digit = position;
+  std::uint64_t integer = 0;
+  for (; position != end && is_digit(*position); ++position) {
+    integer = integer * 10 + static_cast<unsigned>(*position - '0');
+  }
+  std::size_t digit_count = static_cast<std::size_t>(position - first_digit);
+  std::size_t fraction_digits = 0;
+  if (position != end && *position == '.') {
+    const char* const first_fraction_digit = ++position;
+    for (; position != end && is_digit(*position); ++position) {
+      integer = integer * 10 + static_cast<unsigned>(*position - '0');
+    }
+    fraction_digits = static_cast<std::size_t>(position - first_fraction_digit);
+    digit_count += fraction_digits;
+  }
+  if (position != end || digit_count == 0 || digit_count > kMaximumDigits) return false;
+  const double magnitude = static_cast<double>(integer) / kExactPowersOfTen[fraction_digits];
+  result = negative ? -magnitude : magnitude;
+  return true;
+}
+
 }  // namespace
 
 double to_number(std::string_view text) {
+  double result = 0;
+  if (read_plain_decimal(text, result)) return result;
   return read_number(detail::FoldingReader(text));
 }
 
 double to_number_unfolded(std::string_view text) {
+  double result = 0;
+  if (read_plain_decimal(text, result)) return result;
   return read_number(detail::PlainReader(text));
 }
 
