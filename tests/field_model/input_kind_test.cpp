@@ -1,0 +1,155 @@
+#include "field_model/input_kind.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace abacus {
+namespace {
+
+struct TidyRow {
+  InputKind kind;
+  std::string_view text;
+  std::string_view tidied;
+};
+
+const TidyRow tidy_rows[] = {
+    // The examples a player meets when leaving a field.
+    {InputKind::double_precision, "05", "5"},
+    {InputKind::double_precision, "3.10", "3.1"},
+    {InputKind::double_precision, "1.", "1"},
+    {InputKind::double_precision, "0", ""},
+    {InputKind::double_precision, "-", ""},
+    {InputKind::double_precision, ".", ""},
+    {InputKind::double_precision, "-0", ""},
+    {InputKind::double_precision, "12abc", "12"},
+    {InputKind::double_precision, "abc", ""},
+    {InputKind::double_precision, "１２", ""},
+    {InputKind::double_precision, "1e3", "1000"},
+    {InputKind::integer, "007", "7"},
+    {InputKind::integer, "12.5", "12"},
+    {InputKind::integer, "99999999999", "2147483647"},
+    {InputKind::floating, "123456.5", "123457"},
+    {InputKind::floating, "1234567", "1.23457e+006"},
+    {InputKind::floating, "0.1234565", "0.123457"},
+
+    {InputKind::read_only, "05", "05"},
+    {InputKind::read_only, "abc", "abc"},
+    {InputKind::read_only, "", ""},
+
+    {InputKind::double_precision, "", ""},
+    {InputKind::double_precision, "  12.50xyz", "12.5"},
+    {InputKind::double_precision, "1e999", "1.#INF"},
+    {InputKind::double_precision, "-1e999", "-1.#INF"},
+    {InputKind::double_precision, "1234567890123456", "1.234567890123e+015"},
+
+    {InputKind::integer, "", ""},
+    {InputKind::integer, "-0", ""},
+    {InputKind::integer, "+5", "5"},
+    {InputKind::integer, " +5", "5"},
+    {InputKind::integer, "\t\n\v\f\r 42x", "42"},
+    {InputKind::integer, "-12", "-12"},
+    {InputKind::integer, "- 5", ""},
+    {InputKind::integer, "+-5", ""},
+    {InputKind::integer, "1e3", "1"},
+    {InputKind::integer, "abc", ""},
+    {InputKind::integer, "１２", ""},
+    {InputKind::integer, "2147483647", "2147483647"},
+    {InputKind::integer, "2147483648", "2147483647"},
+    {InputKind::integer, "-2147483648", "-2147483648"},
+    {InputKind::integer, "-99999999999", "-2147483648"},
+    // Beyond 64 bits the magnitude must not wrap around to a small number.
+    {InputKind::integer, "18446744073709551617", "2147483647"},
+    {InputKind::integer, "99999999999999999999999999999", "2147483647"},
+    {InputKind::integer, "-99999999999999999999999999999", "-2147483648"},
+
+    {InputKind::floating, "", ""},
+    {InputKind::floating, "-0", ""},
+    {InputKind::floating, "0.1", "0.1"},
+    {InputKind::floating, "-2.5", "-2.5"},
+    // 16777217 is no float; it rounds to 16777216 before the six digits.
+    {InputKind::floating, "16777217", "1.67772e+007"},
+    // The six digits come from the float, not from the double typed:
+    // 1.000045 is the float 1.0000449419…, 12345.65 the float 12345.650390625.
+    {InputKind::floating, "1.000045", "1.00004"},
+    {InputKind::floating, "12345.65", "12345.7"},
+    // The halves go away from zero on the magnitude.
+    {InputKind::floating, "-123456.5", "-123457"},
+    {InputKind::floating, "1e39", "1.#INF"},
+    {InputKind::floating, "-1e39", "-1.#INF"},
+    // Beyond the largest float by less than half a float step: no overflow.
+    {InputKind::floating, "3.40282356e38", "3.40282e+038"},
+    {InputKind::floating, "1e-50", ""},
+};
+
+TEST(Tidy, WritesTheLeadingNumberTheFieldsWay) {
+  for (const TidyRow& row : tidy_rows) {
+    EXPECT_EQ(tidy(row.kind, row.text), row.tidied)
+        << "kind " << static_cast<int>(row.kind) << ", text \"" << row.text << "\"";
+  }
+}
+
+TEST(Tidy, TidyingATidiedTextChangesNothing) {
+  const std::string_view texts[] = {"05",        "3.10",      "12abc",    "0.1",
+                                    "1234567",   "0.1234565", "-7.25e-3", "99999999999",
+                                    "1e21",      "123456.5",  "1e-40",    "0.30000000000000004",
+                                    "9.9999995", "-0.0000001"};
+  for (const InputKind kind :
+       {InputKind::integer, InputKind::floating, InputKind::double_precision}) {
+    for (const std::string_view text : texts) {
+      const std::string once = tidy(kind, text);
+      EXPECT_EQ(tidy(kind, once), once) << "kind " << static_cast<int>(kind) << ", text " << text;
+    }
+  }
+}
+
+TEST(Tidy, AnInfinityReadsBackAsOne) {
+  EXPECT_EQ(tidy(InputKind::double_precision, tidy(InputKind::double_precision, "1e999")), "1");
+  EXPECT_EQ(tidy(InputKind::floating, tidy(InputKind::floating, "-1e39")), "-1");
+}
+
+// Which typed characters reach a field, one column per kind.
+struct FilterRow {
+  const char* name;
+  char32_t character;
+  bool read_only;
+  bool integer;
+  bool floating;
+  bool double_precision;
+};
+
+const FilterRow filter_rows[] = {
+    {"digit zero", U'0', true, true, true, true},
+    {"digit nine", U'9', true, true, true, true},
+    {"minus", U'-', true, true, true, true},
+    {"point", U'.', true, false, true, true},
+    {"plus", U'+', true, false, false, false},
+    {"exponent letter", U'e', true, false, false, false},
+    {"letter", U'x', true, false, false, false},
+    {"space", U' ', true, false, false, false},
+    {"comma", U',', true, false, false, false},
+    {"delete", U'\x7F', true, false, false, false},
+    {"full-width one", U'\uFF11', true, false, false, false},
+    {"full-width point", U'\uFF0E', true, false, false, false},
+    {"ideograph", U'\u4E2D', true, false, false, false},
+    {"backspace", U'\b', true, true, true, true},
+    {"ctrl+c", U'\x03', true, true, true, true},
+    {"ctrl+v", U'\x16', true, true, true, true},
+    {"ctrl+x", U'\x18', true, true, true, true},
+    {"ctrl+z", U'\x1A', true, true, true, true},
+    {"unit separator", U'\x1F', true, true, true, true},
+};
+
+TEST(AcceptsCharacter, FollowsTheTablePerKind) {
+  for (const FilterRow& row : filter_rows) {
+    EXPECT_EQ(accepts_character(InputKind::read_only, row.character), row.read_only) << row.name;
+    EXPECT_EQ(accepts_character(InputKind::integer, row.character), row.integer) << row.name;
+    EXPECT_EQ(accepts_character(InputKind::floating, row.character), row.floating) << row.name;
+    EXPECT_EQ(accepts_character(InputKind::double_precision, row.character), row.double_precision)
+        << row.name;
+  }
+}
+
+}  // namespace
+}  // namespace abacus
