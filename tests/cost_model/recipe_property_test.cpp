@@ -52,9 +52,14 @@ const std::string_view kTexts[] = {
 std::string random_text(std::mt19937& random) {
   if (random() % 4 == 0) {
     // A number of random digits, point and exponent.
-    std::string text = std::to_string(random() % 2000000) + "." + std::to_string(random() % 1000);
-    if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
-    if (random() % 2 == 0) text.insert(0, "-");
+    std::string text = random() % 2 == 0 ? "-" : "";
+    text += std::to_string(random() % 2000000);
+    text += ".";
+    text += std::to_string(random() % 1000);
+    if (random() % 3 == 0) {
+      text += "e";
+      text += std::to_string(static_cast<int>(random() % 700) - 350);
+    }
     return text;
   }
   return std::string(kTexts[random() % std::size(kTexts)]);
