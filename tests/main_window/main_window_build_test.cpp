@@ -1,0 +1,179 @@
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cost_model/catalogue.h"
+#include "main_window/window_description.h"
+#include "window_test_support.h"
+
+namespace abacus {
+namespace {
+
+QString to_qstring(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+using MainWindowBuild = ShownWindowTest;
+
+TEST_F(MainWindowBuild, EveryControlSitsWhereItsRowPutsIt) {
+  for (const ControlDescription& row : window_description()) {
+    if (row.type == ControlType::window) continue;
+    QWidget* widget = control(row.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), QRect(row.left, row.top, row.width, row.height)) << row.name;
+    EXPECT_EQ(widget->parentWidget(), control(row.parent)) << row.name;
+    EXPECT_TRUE(widget->isVisible()) << row.name;
+    EXPECT_EQ(widget->isEnabled(), row.enabled) << row.name;
+  }
+}
+
+TEST_F(MainWindowBuild, StartsWithOnlyTheQuantitySetAndTheCaretInTheFirstField) {
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("岚桥出品(配方算盘)"));
+  for (const CatalogueEntry& entry : catalogue()) {
+    EXPECT_EQ(text(entry.name), entry.name == "编辑框_数量" ? QStringLiteral("1") : QString())
+        << entry.name;
+  }
+  // No handler ran: the profit outputs stay empty although the quantity is set.
+  EXPECT_EQ(text("编辑框_总售价"), QString());
+  EXPECT_EQ(focused(), control("编辑框_魔法珍珠"));
+  EXPECT_EQ(edit("编辑框_数量")->cursorPosition(), 0);
+  EXPECT_FALSE(edit("编辑框_数量")->hasSelectedText());
+}
+
+TEST_F(MainWindowBuild, TheClientAreaHoldsEveryControlAndCannotBeResizedByDragging) {
+  EXPECT_GE(window_->width(), 802);
+  EXPECT_GE(window_->height(), 582);
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+  const QSize outer = window_->frameGeometry().size();
+  // Either the frame and the client area come to the outer size, or the
+  // frame is so thick that the window grew to hold the controls.
+  EXPECT_TRUE(outer == QSize(818, 620) || window_->size() == QSize(802, 582) ||
+              window_->width() == 802 || window_->height() == 582)
+      << outer.width() << " x " << outer.height();
+}
+
+TEST_F(MainWindowBuild, MaximisingLeavesEveryControlInPlace) {
+  window_->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window_->isMaximized(); }));
+  EXPECT_EQ(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  for (const ControlDescription& row : window_description()) {
+    if (row.type == ControlType::window) continue;
+    EXPECT_EQ(control(row.name)->geometry(), QRect(row.left, row.top, row.width, row.height))
+        << row.name;
+  }
+  window_->showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->isMaximized(); }));
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+}
+
+TEST_F(MainWindowBuild, FieldsAreNamedByTheirLabelsAndTheButtonByItsCaption) {
+  for (const CatalogueEntry& entry : catalogue()) {
+    EXPECT_EQ(edit(entry.name)->accessibleName(), to_qstring(entry.label)) << entry.name;
+  }
+  EXPECT_EQ(control("按钮_清零")->accessibleName(), QStringLiteral("快速清零(D)"));
+  EXPECT_EQ(qobject_cast<QAbstractButton*>(control("按钮_清零"))->text(),
+            QStringLiteral("快速清零(&D)"));
+}
+
+TEST_F(MainWindowBuild, OnlyTheFieldsAndTheButtonTakeTheFocus) {
+  for (const ControlDescription& row : window_description()) {
+    if (row.type == ControlType::window) continue;
+    const bool takes_focus = row.type == ControlType::field || row.type == ControlType::button;
+    EXPECT_EQ(control(row.name)->focusPolicy() != Qt::NoFocus, takes_focus) << row.name;
+  }
+}
+
+TEST_F(MainWindowBuild, EveryTextIsDrawnInACjkFontThatHasAllItsCharacters) {
+  const QFontInfo font(window_->font());
+  EXPECT_EQ(font.pixelSize(), 12);
+  EXPECT_EQ(font.family(), QStringLiteral("WenQuanYi Micro Hei"));
+  const QFontMetrics metrics(window_->font());
+  for (const ControlDescription& row : window_description()) {
+    const QString shown = to_qstring(row.text);
+    for (const char32_t character : shown.toUcs4()) {
+      EXPECT_TRUE(metrics.inFontUcs4(character))
+          << row.name << " has a character the font lacks: " << row.text;
+    }
+  }
+  // The longest label text of the material columns fits its 85 pixels.
+  EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("亮丽的郁金香")), 85);
+}
+
+TEST_F(MainWindowBuild, GroupCaptionsAreRedAndLabelsTakeTheirColours) {
+  for (const ControlDescription& row : window_description()) {
+    if (row.type != ControlType::group_box && row.type != ControlType::label) continue;
+    const QColor expected(row.text_colour.red, row.text_colour.green, row.text_colour.blue);
+    EXPECT_EQ(control(row.name)->palette().color(QPalette::WindowText), expected) << row.name;
+  }
+  EXPECT_EQ(qobject_cast<QGroupBox*>(control("分组框1"))->alignment(), Qt::AlignHCenter);
+}
+
+TEST_F(MainWindowBuild, ADisabledLabelLooksExactlyLikeAnEnabledOne) {
+  for (const std::string_view name : {"标签56", "标签76", "标签84"}) {
+    QWidget* label = control(name);
+    ASSERT_FALSE(label->isEnabled()) << name;
+    const QImage disabled = label->grab().toImage();
+    label->setEnabled(true);
+    const QImage enabled = label->grab().toImage();
+    label->setEnabled(false);
+    EXPECT_EQ(disabled, enabled) << name;
+  }
+}
+
+TEST_F(MainWindowBuild, FieldsShowBlackTextOnWhite) {
+  for (const CatalogueEntry& entry : catalogue()) {
+    const QPalette palette = edit(entry.name)->palette();
+    EXPECT_EQ(palette.color(QPalette::Text), QColor(Qt::black)) << entry.name;
+    EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::white)) << entry.name;
+  }
+}
+
+// Regression: the calculator went before the edit boxes, and the focus that
+// left a box while the window was destroyed reached the freed store.
+TEST_F(MainWindowBuild, DestroyingTheWindowWithATidyPendingReachesNoStore) {
+  type(QStringLiteral("05"));
+  window_.reset();
+  SUCCEED();
+}
+
+std::vector<ControlDescription> description_copy() {
+  const auto rows = window_description();
+  return {rows.begin(), rows.end()};
+}
+
+TEST(MainWindowBuildFailure, AControlWithAnUnknownParentCannotBeBuilt) {
+  std::vector<ControlDescription> rows = description_copy();
+  rows.back().parent = "分组框9";
+  EXPECT_THROW(MainWindow window(rows), std::runtime_error);
+}
+
+TEST(MainWindowBuildFailure, OnlyTheWindowAndGroupBoxesHoldControls) {
+  std::vector<ControlDescription> rows = description_copy();
+  rows.back().parent = "标签1";
+  EXPECT_THROW(MainWindow window(rows), std::runtime_error);
+}
+
+TEST(MainWindowBuildFailure, EveryFieldNeedsItsEditBox) {
+  std::vector<ControlDescription> rows = description_copy();
+  std::erase_if(rows, [](const ControlDescription& row) { return row.name == "编辑框_香瓜"; });
+  EXPECT_THROW(MainWindow window(rows), std::runtime_error);
+}
+
+TEST(MainWindowBuildFailure, AnEditBoxMustBeAField) {
+  std::vector<ControlDescription> rows = description_copy();
+  ControlDescription stray = rows.back();
+  stray.name = "编辑框_不存在";
+  stray.type = ControlType::field;
+  rows.push_back(stray);
+  EXPECT_THROW(MainWindow window(rows), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace abacus

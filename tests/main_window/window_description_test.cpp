@@ -1,0 +1,178 @@
+#include "main_window/window_description.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "cost_model/catalogue.h"
+
+namespace abacus {
+namespace {
+
+// The client area that the window's own children must fit in: the right
+// edge of the widest labels and the bottom edge of 分组框7.
+constexpr int kClientWidth = 802;
+constexpr int kClientHeight = 582;
+
+const ControlDescription& window_row() {
+  return window_description().front();
+}
+
+std::map<std::string_view, const ControlDescription*> rows_by_name() {
+  std::map<std::string_view, const ControlDescription*> rows;
+  for (const ControlDescription& row : window_description()) rows.emplace(row.name, &row);
+  return rows;
+}
+
+TEST(WindowDescription, StartsWithTheWindowAndHoldsEachKindOfControlInNumber) {
+  EXPECT_EQ(window_row().type, ControlType::window);
+  EXPECT_EQ(window_row().text, "岚桥出品(配方算盘)");
+  EXPECT_EQ(window_row().width, 818);
+  EXPECT_EQ(window_row().height, 620);
+
+  std::map<ControlType, int> count;
+  for (const ControlDescription& row : window_description()) ++count[row.type];
+  EXPECT_EQ(count[ControlType::window], 1);
+  EXPECT_EQ(count[ControlType::group_box], 8);
+  EXPECT_EQ(count[ControlType::label], 91);
+  EXPECT_EQ(count[ControlType::field], 88);
+  EXPECT_EQ(count[ControlType::button], 1);
+}
+
+TEST(WindowDescription, NamesAreUnique) {
+  std::set<std::string_view> names;
+  for (const ControlDescription& row : window_description()) {
+    EXPECT_TRUE(names.insert(row.name).second) << row.name << " is described twice";
+  }
+  EXPECT_EQ(names.size(), 189U);
+}
+
+TEST(WindowDescription, TabPositionsNumberTheFieldsAndTheButtonFromOneTo89) {
+  std::map<int, std::string_view> by_position;
+  for (const ControlDescription& row : window_description()) {
+    const bool takes_focus = row.type == ControlType::field || row.type == ControlType::button;
+    if (!takes_focus) {
+      EXPECT_EQ(row.tab_position, 0) << row.name;
+      continue;
+    }
+    EXPECT_TRUE(by_position.emplace(row.tab_position, row.name).second)
+        << row.name << " shares tab position " << row.tab_position;
+  }
+  ASSERT_EQ(by_position.size(), 89U);
+  EXPECT_EQ(by_position.begin()->first, 1);
+  EXPECT_EQ(by_position.rbegin()->first, 89);
+  EXPECT_EQ(by_position[1], "编辑框_魔法珍珠");
+  EXPECT_EQ(by_position[89], "按钮_清零");
+}
+
+TEST(WindowDescription, EveryCatalogueFieldHasItsEditBoxWithTheCataloguesKindAndLimit) {
+  const auto rows = rows_by_name();
+  for (const CatalogueEntry& entry : catalogue()) {
+    const auto found = rows.find(entry.name);
+    ASSERT_NE(found, rows.end()) << entry.name << " has no edit box";
+    const ControlDescription& row = *found->second;
+    EXPECT_EQ(row.type, ControlType::field) << entry.name;
+    EXPECT_EQ(row.kind, entry.kind) << entry.name;
+    EXPECT_EQ(row.max_length, entry.max_length) << entry.name;
+  }
+  for (const ControlDescription& row : window_description()) {
+    if (row.type == ControlType::field) {
+      EXPECT_NO_THROW(catalogue_entry(row.name)) << row.name;
+    }
+  }
+}
+
+TEST(WindowDescription, OnlyTheQuantityStartsWithText) {
+  for (const ControlDescription& row : window_description()) {
+    if (row.type != ControlType::field) continue;
+    EXPECT_EQ(row.text, row.name == "编辑框_数量" ? "1" : "") << row.name;
+  }
+}
+
+// A field's label is the catalogue's label text; outside the profit tool it
+// stands to the left of the field at the same top, in the same parent.
+TEST(WindowDescription, EachFieldHasItsLabelBesideIt) {
+  for (const ControlDescription& field : window_description()) {
+    if (field.type != ControlType::field) continue;
+    const CatalogueEntry& entry = catalogue_entry(field.name);
+    const ControlDescription* label = nullptr;
+    for (const ControlDescription& row : window_description()) {
+      if (row.type == ControlType::label && row.text == entry.label) label = &row;
+    }
+    ASSERT_NE(label, nullptr) << "no label reads " << entry.label;
+    if (entry.group == "分组框8") {
+      EXPECT_LT(label->top, field.top) << field.name;
+      continue;
+    }
+    EXPECT_EQ(label->parent, field.parent) << field.name;
+    EXPECT_EQ(label->top, field.top) << field.name;
+    EXPECT_LT(label->left, field.left) << field.name;
+  }
+}
+
+TEST(WindowDescription, ParentsAreTheWindowOrAGroupBoxThatHoldsControls) {
+  const auto rows = rows_by_name();
+  std::map<std::string_view, int> children;
+  for (const ControlDescription& row : window_description()) {
+    if (row.type == ControlType::window) {
+      EXPECT_TRUE(row.parent.empty());
+      continue;
+    }
+    const auto parent = rows.find(row.parent);
+    ASSERT_NE(parent, rows.end()) << row.name << " names the unknown parent " << row.parent;
+    const ControlType parent_type = parent->second->type;
+    EXPECT_TRUE(parent_type == ControlType::window || parent_type == ControlType::group_box)
+        << row.name;
+    if (row.type == ControlType::group_box) {
+      EXPECT_EQ(parent_type, ControlType::window) << row.name;
+    }
+    ++children[row.parent];
+  }
+  EXPECT_EQ(children["分组框4"], 16);
+  EXPECT_EQ(children["分组框6"], 14);
+  EXPECT_EQ(children.size(), 3U);  // the window and those two group boxes
+}
+
+TEST(WindowDescription, EveryControlLiesInsideItsParent) {
+  const auto rows = rows_by_name();
+  for (const ControlDescription& row : window_description()) {
+    if (row.type == ControlType::window) continue;
+    const ControlDescription& parent = *rows.at(row.parent);
+    const bool in_window = parent.type == ControlType::window;
+    const int width = in_window ? kClientWidth : parent.width;
+    const int height = in_window ? kClientHeight : parent.height;
+    EXPECT_GE(row.left, 0) << row.name;
+    EXPECT_GE(row.top, 0) << row.name;
+    EXPECT_LE(row.left + row.width, width) << row.name;
+    EXPECT_LE(row.top + row.height, height) << row.name;
+  }
+}
+
+TEST(WindowDescription, GroupBoxesTouchButNeverOverlap) {
+  std::vector<const ControlDescription*> boxes;
+  for (const ControlDescription& row : window_description()) {
+    if (row.type == ControlType::group_box) boxes.push_back(&row);
+  }
+  for (std::size_t first = 0; first < boxes.size(); ++first) {
+    for (std::size_t second = first + 1; second < boxes.size(); ++second) {
+      const ControlDescription& a = *boxes[first];
+      const ControlDescription& b = *boxes[second];
+      const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
+                         a.top + a.height <= b.top || b.top + b.height <= a.top;
+      EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+    }
+  }
+}
+
+TEST(WindowDescription, TheCreditLineEndsInTheBuildsContactNumber) {
+  const auto rows = rows_by_name();
+  const std::string_view credit = rows.at("标签84")->text;
+  EXPECT_TRUE(credit.starts_with("岚桥出品  联系QQ："));
+  EXPECT_EQ(credit.substr(std::string_view("岚桥出品  联系QQ：").size()), ABACUS_CONTACT_NUMBER);
+}
+
+}  // namespace
+}  // namespace abacus

@@ -1,0 +1,85 @@
+#pragma once
+
+// A shown, active main window and the means to drive it with real key
+// presses and clicks, for the window's behaviour tests.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "main_window/main_window.h"
+
+// Lets GoogleTest print a QString in a failure message.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace abacus {
+
+class ShownWindowTest : public ::testing::Test {
+ protected:
+  using Write = std::pair<std::string, std::string>;
+
+  void SetUp() override {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    fields().set_write_observer(
+        [this](std::string_view name, std::string_view text) { writes_.emplace_back(name, text); });
+  }
+
+  void TearDown() override { window_.reset(); }
+
+  FieldStore& fields() { return window_->calculator().fields(); }
+
+  QWidget* control(std::string_view name) const {
+    QWidget* found = window_->control(name);
+    EXPECT_NE(found, nullptr) << "no control named " << name;
+    return found;
+  }
+
+  QLineEdit* edit(std::string_view name) const { return qobject_cast<QLineEdit*>(control(name)); }
+
+  QString text(std::string_view name) const { return edit(name)->text(); }
+
+  static QWidget* focused() { return QApplication::focusWidget(); }
+
+  // Puts the focus into a field as a program would, with the caret at the
+  // end of its text.
+  void focus_at_end(std::string_view name) {
+    edit(name)->setFocus(Qt::OtherFocusReason);
+    edit(name)->end(false);
+  }
+
+  // Keys go where the keyboard focus is, as the player's would.
+  static void type(const QString& keys) { QTest::keyClicks(focused(), keys); }
+  static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(focused(), key, modifiers);
+  }
+
+  // The texts that the store was told of or wrote into one field, in order.
+  std::vector<std::string> writes_of(std::string_view name) const {
+    std::vector<std::string> texts;
+    for (const auto& [field, text] : writes_) {
+      if (field == name) texts.push_back(text);
+    }
+    return texts;
+  }
+
+  std::unique_ptr<MainWindow> window_;
+  std::vector<Write> writes_;
+};
+
+}  // namespace abacus
