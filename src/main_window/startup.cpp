@@ -1,0 +1,102 @@
+#include "main_window/startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include <cfenv>
+#include <memory>
+#include <string_view>
+
+#include "main_window/error_box.h"
+
+// Qt's resource macro must be used outside any namespace.
+static void load_icon_resources() {
+  Q_INIT_RESOURCE(recipe_abacus);
+}
+
+namespace abacus {
+namespace {
+
+constexpr int window_outer_width = 818;
+constexpr int window_outer_height = 620;
+
+// Round to nearest with every exception masked, so an overflow or a division
+// by zero gives an infinity or a NaN and never traps, and on x86 the x87 unit
+// back at a 64-bit significand: the arithmetic's x87 path relies on exactly
+// this state. The process normally starts in it; the reset undoes whatever a
+// library loaded at start-up (a graphics driver, say) may have changed.
+void reset_floating_point_state() {
+  std::fesetenv(FE_DFL_ENV);
+}
+
+// No field store exists while the box is up: a window whose build threw has
+// already been destroyed with everything it held, so no handler can run.
+int fatal_error(const StartupBindings& bindings, std::string_view message, int code) {
+  const std::string text = error_box_text(message, code);
+  if (bindings.show_error_box) {
+    bindings.show_error_box(text);
+  } else {
+    show_error_box(text);
+  }
+  return -1;
+}
+
+void place_centred(MainWindow& window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect whole_screen = screen->geometry();
+  // move() places a top-level window's outer frame, title bar included.
+  window.move(whole_screen.topLeft() + centred_window_position(whole_screen.size()));
+}
+
+}  // namespace
+
+QIcon program_icon() {
+  load_icon_resources();
+  QIcon icon;
+  for (const int size : {16, 32}) {
+    for (const int colours : {16, 256}) {
+      icon.addFile(QStringLiteral(":/icons/recipe-abacus-%1x%1-%2.xpm").arg(size).arg(colours),
+                   QSize(size, size));
+    }
+  }
+  return icon;
+}
+
+QPoint centred_window_position(QSize screen) {
+  return {(screen.width() - window_outer_width) / 2, (screen.height() - window_outer_height) / 2};
+}
+
+int run_start_routine(const StartupBindings& bindings) {
+  reset_floating_point_state();
+
+  std::unique_ptr<MainWindow> window;
+  try {
+    window = std::make_unique<MainWindow>(bindings.description);
+  } catch (...) {
+    return fatal_error(bindings, "载入启动窗口失败", 0);
+  }
+
+  QObject::connect(window.get(), &MainWindow::created, window.get(),
+                   [&bindings, &window] { bindings.created(*window); });
+  emit window->created();
+  place_centred(*window);
+  window->show();
+
+  const int exit_code = QApplication::exec();
+
+  // The end: nothing runs a handler again, not even while the window and its
+  // fields are destroyed.
+  window->calculator().fields().hold();
+  bindings.end_routine(*window);
+  return exit_code;
+}
+
+int run_program(int argc, char** argv, const StartupBindings& bindings) {
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(true);
+  QApplication::setWindowIcon(program_icon());
+  return run_start_routine(bindings);
+}
+
+}  // namespace abacus

@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+"""End to end: the built program as the player meets it.
+
+Starts recipe-abacus as its own process on the X display (an Xvfb server in
+the test pass), types a price with real key presses, reads the product
+fields back through the accessibility bus (AT-SPI), where each field carries
+the text of its label as its name, then closes the window the way a window
+manager does and checks that the process ends with exit code 0.
+
+Run under a private session bus, with Debian's Python (it has pyatspi):
+    dbus-run-session -- /usr/bin/python3 end_to_end_test.py build/.../recipe-abacus
+"""
+
+import ctypes
+import ctypes.util
+import os
+import subprocess
+import sys
+import time
+
+TIMEOUT_SECONDS = 30
+TITLE = "岚桥出品(配方算盘)"
+
+
+def wait_for(what, probe, timeout=TIMEOUT_SECONDS):
+    """Polls probe() until it returns something true; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            result = probe()
+            if result:
+                return result
+        except Exception as error:  # the bus or the window may not be ready yet
+            last_error = error
+        time.sleep(0.05)
+    detail = f" (last error: {last_error})" if last_error else ""
+    raise AssertionError(f"timed out after {timeout} s waiting for {what}{detail}")
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
+                          timeout=TIMEOUT_SECONDS).stdout
+
+
+def visible_window_of(pid):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True, timeout=TIMEOUT_SECONDS)
+    ids = found.stdout.split()
+    return int(ids[0]) if ids else None
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("client_message", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def ask_window_to_close(window):
+    """Sends WM_DELETE_WINDOW, as a window manager does for the close box or Alt+F4."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(XEvent)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    assert display, "cannot open the X display"
+    event = XEvent()
+    event.client_message.type = 33  # ClientMessage
+    event.client_message.window = window
+    event.client_message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.client_message.format = 32
+    event.client_message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.client_message.data[1] = 0  # CurrentTime
+    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    xlib.XFlush(display)
+    xlib.XCloseDisplay(display)
+
+
+def accessible_application(pyatspi, pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.get_process_id() == pid:
+            return application
+    return None
+
+
+def fields_by_name(pyatspi, root):
+    """Every editable text under root, by its accessible name."""
+    fields = {}
+    pending = [root]
+    while pending:
+        node = pending.pop()
+        if node is None:
+            continue
+        if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+            fields[node.name] = node
+        pending.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+    return fields
+
+
+def text_of(field):
+    return field.queryText().getText(0, -1)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: end_to_end_test.py PATH_TO_RECIPE_ABACUS")
+    program = sys.argv[1]
+    if not os.environ.get("DISPLAY"):
+        sys.exit("end_to_end_test.py needs an X display: run it under scripts/with-xvfb")
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        sys.exit("end_to_end_test.py needs a session bus: run it under dbus-run-session")
+
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1")
+    process = subprocess.Popen([program], env=environment)
+    try:
+        run_checks(process)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def run_checks(process):
+    import pyatspi
+
+    window = wait_for("the window on the X display", lambda: visible_window_of(process.pid))
+    application = wait_for("the program on the accessibility bus",
+                           lambda: accessible_application(pyatspi, process.pid))
+    frame = wait_for("the window's frame on the accessibility bus",
+                     lambda: application.childCount and application.getChildAtIndex(0))
+    check(frame.name == TITLE, f"window title is {frame.name!r}, expected {TITLE!r}")
+
+    def all_fields():
+        found = fields_by_name(pyatspi, frame)
+        return found if len(found) == 88 else None
+
+    fields = wait_for("88 fields named after their labels", all_fields)
+    pearl, crystal, element = fields["魔法珍珠"], fields["魔力结晶"], fields["上级元素结晶"]
+
+    # At start no handler has run: the quantity holds "1", the takings are empty.
+    check(text_of(fields["数量:"]) == "1", "the quantity does not start as \"1\"")
+    check(text_of(fields["总售价:"]) == "", "the total sale price is not empty at start")
+
+    # The first field of the tab order has the focus once the window is active.
+    xdotool("windowfocus", "--sync", str(window))
+    wait_for("the focus in the magic pearl field",
+             lambda: pearl.getState().contains(pyatspi.STATE_FOCUSED))
+
+    xdotool("key", "--clearmodifiers", "5")
+    wait_for("\"5\" in the magic pearl field", lambda: text_of(pearl) == "5")
+    # Magic crystal = 2 x pearl + 2 x rose, upper element crystal = 3 x pearl
+    # + 20 x lower element crystal; the empty fields count as 0.
+    wait_for("magic crystal \"10\"", lambda: text_of(crystal) == "10")
+    wait_for("upper element crystal \"15\"", lambda: text_of(element) == "15")
+
+    # "2" more makes 52; a letter is refused by the double field.
+    xdotool("type", "--delay", "20", "2a")
+    wait_for("\"52\" in the magic pearl field", lambda: text_of(pearl) == "52")
+    wait_for("magic crystal \"104\"", lambda: text_of(crystal) == "104")
+    wait_for("upper element crystal \"156\"", lambda: text_of(element) == "156")
+
+    ask_window_to_close(window)
+    try:
+        exit_code = process.wait(timeout=TIMEOUT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the program did not end after its window was closed")
+    check(exit_code == 0, f"the program ended with exit code {exit_code}, expected 0")
+    print("end to end: typed prices reached the product fields; closing ended with 0")
+
+
+if __name__ == "__main__":
+    main()

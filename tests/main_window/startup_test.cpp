@@ -1,0 +1,257 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <string>
+#include <vector>
+
+#include "main_window/error_box.h"
+#include "main_window/startup.h"
+#include "startup_broken_description.h"
+
+namespace abacus {
+namespace {
+
+struct ErrorTextCase {
+  const char* name;
+  std::string_view message;
+  int code;
+  std::string_view expected;
+};
+
+class ErrorBoxText : public ::testing::TestWithParam<ErrorTextCase> {};
+
+TEST_P(ErrorBoxText, LeavesOutAnEmptyMessageAndAZeroCode) {
+  EXPECT_EQ(error_box_text(GetParam().message, GetParam().code), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ErrorBoxText,
+    ::testing::Values(
+        ErrorTextCase{"WindowLoadFailure", "载入启动窗口失败", 0,
+                      "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"},
+        ErrorTextCase{"NeitherMessageNorCode", "", 0, "运行时出错!\r\n\r\n"},
+        ErrorTextCase{"NegativeCodeOnly", "", -5, "运行时出错!\r\n\r\n错误代码：-5\r\n\r\n"},
+        ErrorTextCase{"CodeBeforeMessage", "x", 2147483647,
+                      "运行时出错!\r\n\r\n错误代码：2147483647\r\n\r\n错误信息：x\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Startup, ErrorBoxHasNoOwnerAnErrorIconAndOneOkButton) {
+  const auto box = make_error_box(error_box_text("载入启动窗口失败", 0));
+  EXPECT_EQ(box->parentWidget(), nullptr);
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("错误"));
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(box->buttons().size(), 1);
+  // Line breaks and all, byte for byte.
+  EXPECT_EQ(box->text().toStdString(), "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+}
+
+struct CentringCase {
+  const char* name;
+  QSize screen;
+  QPoint expected;
+};
+
+class WindowCentring : public ::testing::TestWithParam<CentringCase> {};
+
+TEST_P(WindowCentring, TruncatesTowardZero) {
+  EXPECT_EQ(centred_window_position(GetParam().screen), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowCentring,
+    ::testing::Values(CentringCase{"Xvfb", {1280, 1024}, {231, 202}},
+                      CentringCase{"OddWidthAndHeight", {1279, 1023}, {230, 201}},
+                      CentringCase{"Laptop", {1366, 768}, {274, 74}},
+                      // (817 - 818) / 2 is -0.5: toward zero gives 0, not -1.
+                      CentringCase{"OnePixelTooSmall", {817, 619}, {0, 0}},
+                      CentringCase{"SmallerThanTheWindow", {640, 480}, {-89, -70}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Startup, IconHoldsSixteenAndThirtyTwoPixelImages) {
+  const QIcon icon = program_icon();
+  ASSERT_FALSE(icon.isNull());
+  const QList<QSize> sizes = icon.availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+  EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+constexpr bool has_x87 = true;
+unsigned short x87_control_word() {
+  unsigned short word = 0;
+  asm volatile("fnstcw %0" : "=m"(word));
+  return word;
+}
+void set_x87_control_word(unsigned short word) {
+  asm volatile("fldcw %0" : : "m"(word));
+}
+#else
+constexpr bool has_x87 = false;
+unsigned short x87_control_word() {
+  return 0;
+}
+void set_x87_control_word(unsigned short) {}
+#endif
+
+// What a run saw, from the created handler to the end routine.
+struct RunRecord {
+  bool created_ran = false;
+  int rounding_when_created = -1;
+  unsigned short x87_control_word_when_created = 0;
+  bool visible_when_created = true;
+  bool held_when_created = true;
+  std::string quantity_at_start;
+  std::string total_at_start;
+  bool visible_after_start = false;
+  QRect frame_after_start;
+  QRect screen;
+  QWidget* focus_after_start = nullptr;
+  QWidget* first_field = nullptr;
+  int end_routine_runs = 0;
+  bool held_at_end = false;
+  std::string crystal_after_late_write;
+};
+
+// Runs the start routine; once the window is up, records its state and
+// closes it as the close box does.
+RunRecord run_and_close() {
+  RunRecord record;
+  StartupBindings bindings;
+  bindings.created = [&record](MainWindow& window) {
+    record.created_ran = true;
+    record.rounding_when_created = std::fegetround();
+    record.x87_control_word_when_created = x87_control_word();
+    record.visible_when_created = window.isVisible();
+    record.held_when_created = window.calculator().fields().held();
+    record.quantity_at_start = window.calculator().fields().read("编辑框_数量");
+    record.total_at_start = window.calculator().fields().read("编辑框_总售价");
+    QTimer::singleShot(0, &window, [&record, &window] {
+      record.visible_after_start = window.isVisible();
+      (void)QTest::qWaitForWindowExposed(&window);
+      record.frame_after_start = window.frameGeometry();
+      record.screen = QGuiApplication::primaryScreen()->geometry();
+      record.focus_after_start = window.focusWidget();
+      record.first_field = window.control("编辑框_魔法珍珠");
+      window.close();
+    });
+  };
+  bindings.end_routine = [&record](MainWindow& window) {
+    ++record.end_routine_runs;
+    FieldStore& fields = window.calculator().fields();
+    record.held_at_end = fields.held();
+    // Would make the crystal "10" if the pearl's handler still ran.
+    fields.write("编辑框_魔法珍珠", "5");
+    record.crystal_after_late_write = fields.read("编辑框_魔力结晶");
+  };
+  bindings.show_error_box = [](const std::string& text) {
+    ADD_FAILURE() << "unexpected error box: " << text;
+  };
+  EXPECT_EQ(run_start_routine(bindings), 0);
+  return record;
+}
+
+TEST(Startup, CreatedRunsOnTheBuiltWindowBeforeItIsShown) {
+  const RunRecord record = run_and_close();
+  ASSERT_TRUE(record.created_ran);
+  EXPECT_FALSE(record.visible_when_created);
+  EXPECT_FALSE(record.held_when_created);
+  EXPECT_TRUE(record.visible_after_start);
+  // No handler ran while the initial texts were set.
+  EXPECT_EQ(record.quantity_at_start, "1");
+  EXPECT_EQ(record.total_at_start, "");
+}
+
+TEST(Startup, StartUpPutsTheFloatingPointUnitBackIntoItsDefaultState) {
+  // What a library loaded before the start routine might leave behind:
+  // rounding upward and, on x86, the x87 unit cut to a 53-bit significand.
+  std::fesetround(FE_UPWARD);
+  set_x87_control_word(static_cast<unsigned short>((x87_control_word() & ~0x0300) | 0x0200));
+  const RunRecord record = run_and_close();
+  std::fesetenv(FE_DFL_ENV);
+
+  EXPECT_EQ(record.rounding_when_created, FE_TONEAREST);
+  if (has_x87) {
+    const unsigned short word = record.x87_control_word_when_created;
+    EXPECT_EQ(word & 0x0300, 0x0300) << "x87 precision is not the 64-bit significand";
+    EXPECT_EQ(word & 0x0C00, 0x0000) << "x87 rounding is not to nearest";
+    EXPECT_EQ(word & 0x003F, 0x003F) << "an x87 exception is unmasked";
+  }
+}
+
+TEST(Startup, WindowStartsCentredOnTheWholeScreenWithTheFocusInTheFirstField) {
+  const RunRecord record = run_and_close();
+  const QPoint centred = record.screen.topLeft() + centred_window_position(record.screen.size());
+  EXPECT_EQ(record.frame_after_start.top(), centred.y());
+  // The offscreen platform's screen is 800 pixels wide and shifts a window
+  // that sticks out to the left by its frame width; the run on a real X
+  // server checks the left edge.
+  if (record.screen.width() >= 818) {
+    EXPECT_EQ(record.frame_after_start.left(), centred.x());
+  }
+  EXPECT_EQ(record.frame_after_start.size(), QSize(818, 620));
+  ASSERT_NE(record.first_field, nullptr);
+  EXPECT_EQ(record.focus_after_start, record.first_field);
+}
+
+TEST(Startup, ClosingEndsTheLoopWithZeroAndNoHandlerRunsAfterTheEnd) {
+  const RunRecord record = run_and_close();
+  EXPECT_EQ(record.end_routine_runs, 1);
+  EXPECT_TRUE(record.held_at_end);
+  EXPECT_EQ(record.crystal_after_late_write, "");
+}
+
+TEST(Startup, BrokenBuildShowsTheErrorBoxSkipsTheEndRoutineAndReturnsMinusOne) {
+  const auto description = description_with_orphan_label();
+  std::vector<std::string> boxes;
+  bool created_ran = false;
+  bool end_routine_ran = false;
+  StartupBindings bindings;
+  bindings.description = description;
+  bindings.created = [&created_ran](MainWindow&) { created_ran = true; };
+  bindings.end_routine = [&end_routine_ran](MainWindow&) { end_routine_ran = true; };
+  bindings.show_error_box = [&boxes](const std::string& text) {
+    boxes.push_back(text);
+    // While the box is up no window of the program is on screen.
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+      EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+    }
+  };
+
+  EXPECT_EQ(run_start_routine(bindings), -1);
+  EXPECT_EQ(boxes, std::vector<std::string>{"运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"});
+  EXPECT_FALSE(created_ran);
+  EXPECT_FALSE(end_routine_ran);
+}
+
+// The real box in a process of its own: recipe-abacus-broken presses OK as
+// soon as the box is up, and the process must then end with -1 (255).
+TEST(Startup, BrokenProgramEndsWithExitCodeMinusOneAfterOk) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start(QStringLiteral(ABACUS_BROKEN_PROGRAM), {});
+  ASSERT_TRUE(process.waitForFinished(60'000)) << "recipe-abacus-broken did not end";
+  const QString output = QString::fromUtf8(process.readAllStandardOutput());
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 255);
+  EXPECT_EQ(output.toStdString(),
+            "visible: yes\n"
+            "owner: none\n"
+            "caption: 错误\n"
+            "icon: critical\n"
+            "buttons: 1\n"
+            "text: 运行时出错!\\r\\n\\r\\n错误信息：载入启动窗口失败\\r\\n\n"
+            "dismissed\n");
+}
+
+}  // namespace
+}  // namespace abacus
