@@ -33,6 +33,17 @@ bool types_text(const QKeyEvent& event) {
          first.category() == QChar::Other_Format;
 }
 
+// The Paste entry of QLineEdit's standard context menu: named "edit-paste"
+// by later Qt versions, found by its (translated) text before that.
+QAction* paste_action(const QMenu& menu) {
+  if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
+  const QString paste_text = QLineEdit::tr("&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->text().startsWith(paste_text)) return action;
+  }
+  return nullptr;
+}
+
 bool tabbed_in(Qt::FocusReason reason) {
   return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::ShortcutFocusReason;
@@ -190,7 +201,7 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   // The menu's Paste goes through the length limit like Ctrl+V.
-  if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste")); paste != nullptr) {
+  if (QAction* paste = paste_action(*menu); paste != nullptr) {
     disconnect(paste, nullptr, this, nullptr);
     connect(paste, &QAction::triggered, this, [this] { paste_fitting(); });
   }
