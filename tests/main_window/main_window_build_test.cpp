@@ -47,16 +47,13 @@ TEST_F(MainWindowBuild, StartsWithOnlyTheQuantitySetAndTheCaretInTheFirstField) 
   EXPECT_FALSE(edit("编辑框_数量")->hasSelectedText());
 }
 
-TEST_F(MainWindowBuild, TheClientAreaHoldsEveryControlAndCannotBeResizedByDragging) {
+// The test platforms' frames (none under Xvfb, two pixels offscreen) leave
+// the controls their room, so the outer size is exactly the described one.
+TEST_F(MainWindowBuild, TheOuterSizeIsTheDescribedOneAndDraggingCannotChangeIt) {
+  EXPECT_EQ(window_->frameGeometry().size(), QSize(818, 620));
   EXPECT_GE(window_->width(), 802);
   EXPECT_GE(window_->height(), 582);
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
-  const QSize outer = window_->frameGeometry().size();
-  // Either the frame and the client area come to the outer size, or the
-  // frame is so thick that the window grew to hold the controls.
-  EXPECT_TRUE(outer == QSize(818, 620) || window_->size() == QSize(802, 582) ||
-              window_->width() == 802 || window_->height() == 582)
-      << outer.width() << " x " << outer.height();
 }
 
 TEST_F(MainWindowBuild, MaximisingLeavesEveryControlInPlace) {
