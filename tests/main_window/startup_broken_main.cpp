@@ -32,6 +32,8 @@ void show_and_press_ok(const std::string& text) {
     print_line(QStringLiteral("icon: %1")
                    .arg(box->icon() == QMessageBox::Critical ? "critical" : "other"));
     print_line(QStringLiteral("buttons: %1").arg(box->buttons().size()));
+    print_line(QStringLiteral("window icon: %1")
+                   .arg(QApplication::windowIcon().isNull() ? "none" : "set"));
     print_line(QStringLiteral("text: ") + escaped(box->text()));
     std::fflush(stdout);
     box->button(QMessageBox::Ok)->click();

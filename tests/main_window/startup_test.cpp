@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,29 @@ TEST(Startup, IconHoldsSixteenAndThirtyTwoPixelImages) {
   EXPECT_TRUE(sizes.contains(QSize(16, 16)));
   EXPECT_TRUE(sizes.contains(QSize(32, 32)));
   EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+}
+
+// Each of the four images keeps to its size and its palette when the art is
+// drawn again.
+TEST(Startup, IconImagesKeepToSixteenAndTo256Colours) {
+  for (const int size : {16, 32}) {
+    for (const int colours : {16, 256}) {
+      const QString path =
+          QStringLiteral(":/icons/recipe-abacus-%1x%1-%2.xpm").arg(size).arg(colours);
+      const QImage image(path);
+      ASSERT_FALSE(image.isNull()) << path.toStdString();
+      EXPECT_EQ(image.size(), QSize(size, size)) << path.toStdString();
+      std::set<QRgb> used;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QRgb pixel = image.pixel(x, y);
+          if (qAlpha(pixel) != 0) used.insert(pixel);
+        }
+      }
+      EXPECT_LE(used.size(), static_cast<std::size_t>(colours)) << path.toStdString();
+      EXPECT_GE(used.size(), 4u) << path.toStdString();
+    }
+  }
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -249,6 +274,7 @@ TEST(Startup, BrokenProgramEndsWithExitCodeMinusOneAfterOk) {
             "caption: 错误\n"
             "icon: critical\n"
             "buttons: 1\n"
+            "window icon: set\n"
             "text: 运行时出错!\\r\\n\\r\\n错误信息：载入启动窗口失败\\r\\n\n"
             "dismissed\n");
 }
