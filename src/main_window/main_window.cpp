@@ -16,6 +16,7 @@
 
 #include "cost_model/catalogue.h"
 #include "main_window/field_edit.h"
+#include "main_window/group_frame.h"
 
 namespace abacus {
 
@@ -53,9 +54,7 @@ QFont window_font() {
 }
 
 QWidget* make_group_box(const ControlDescription& row, QWidget* parent) {
-  auto* box = new QGroupBox(to_qstring(row.text), parent);
-  box->setAlignment(Qt::AlignHCenter);
-  box->setAutoFillBackground(true);
+  auto* box = new GroupFrame(to_qstring(row.text), parent);
   // The caption is drawn in the window-text colour.
   set_colour(*box, QPalette::WindowText, to_qcolor(row.text_colour));
   return box;

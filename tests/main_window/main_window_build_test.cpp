@@ -112,6 +112,23 @@ TEST_F(MainWindowBuild, GroupCaptionsAreRedAndLabelsTakeTheirColours) {
   EXPECT_EQ(qobject_cast<QGroupBox*>(control("分组框1"))->alignment(), Qt::AlignHCenter);
 }
 
+// The labels' face-coloured backgrounds must blend into the group boxes:
+// no tint inside the frame, and the red caption on its top edge.
+TEST_F(MainWindowBuild, AGroupBoxIsFaceColouredInsideWithItsRedCaptionOnTheTopEdge) {
+  QWidget* box = control("分组框1");
+  const QImage image = box->grab().toImage();
+  const QColor face = window_->palette().color(QPalette::Window);
+  EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() / 2)), face);
+  bool red_caption = false;
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < QFontMetrics(box->font()).height(); ++y) {
+      const QColor pixel(image.pixel(x, y));
+      red_caption |= pixel.red() > 200 && pixel.green() < 100 && pixel.blue() < 100;
+    }
+  }
+  EXPECT_TRUE(red_caption);
+}
+
 TEST_F(MainWindowBuild, ADisabledLabelLooksExactlyLikeAnEnabledOne) {
   for (const std::string_view name : {"标签56", "标签76", "标签84"}) {
     QWidget* label = control(name);
