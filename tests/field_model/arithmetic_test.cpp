@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ struct Implementation {
   double (*sub)(double, double);
   double (*sum3)(double, double, double);
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Implementation& value, std::ostream* out) {
+  *out << value.name;
+}
 
 std::vector<Implementation> implementations() {
   std::vector<Implementation> all{
@@ -315,6 +321,11 @@ struct Family {
   std::uint64_t seed;
   void (*draw)(OperandSource&, double&, double&, double&);
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Family& value, std::ostream* out) {
+  *out << value.name;
+}
 
 const Family families[] = {
     {"any_bits", 1,

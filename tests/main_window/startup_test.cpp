@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ struct ErrorTextCase {
   int code;
   std::string_view expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ErrorTextCase& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class ErrorBoxText : public ::testing::TestWithParam<ErrorTextCase> {};
 
@@ -61,6 +67,11 @@ struct CentringCase {
   QSize screen;
   QPoint expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CentringCase& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class WindowCentring : public ::testing::TestWithParam<CentringCase> {};
 
