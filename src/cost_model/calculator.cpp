@@ -4,6 +4,7 @@
 #include "cost_model/cost_recalculation.h"
 #include "cost_model/profit_tool.h"
 #include "cost_model/quick_clear.h"
+#include "field_model/scoped_hold.h"
 
 #include <utility>
 
@@ -12,19 +13,6 @@ namespace abacus {
 namespace {
 
 constexpr std::string_view kQuantity = "编辑框_数量";
-
-// Keeps the notification hold up for the life of a scope, also when it ends
-// by an exception.
-class ScopedHold {
- public:
-  explicit ScopedHold(FieldStore& fields) : fields_(fields) { fields_.hold(); }
-  ~ScopedHold() { fields_.release(); }
-  ScopedHold(const ScopedHold&) = delete;
-  ScopedHold& operator=(const ScopedHold&) = delete;
-
- private:
-  FieldStore& fields_;
-};
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cost_model/catalogue.h"
+#include "field_model/scoped_hold.h"
 #include "main_window/field_edit.h"
 #include "main_window/group_frame.h"
 
@@ -99,19 +100,6 @@ QWidget* make_button(const ControlDescription& row, QWidget* parent) {
 bool holds_controls(const QWidget* widget, const QWidget* window) {
   return widget == window || qobject_cast<const QGroupBox*>(widget) != nullptr;
 }
-
-// Keeps the notification hold up for a scope, also when it ends by an
-// exception.
-class ScopedHold {
- public:
-  explicit ScopedHold(FieldStore& fields) : fields_(fields) { fields_.hold(); }
-  ~ScopedHold() { fields_.release(); }
-  ScopedHold(const ScopedHold&) = delete;
-  ScopedHold& operator=(const ScopedHold&) = delete;
-
- private:
-  FieldStore& fields_;
-};
 
 }  // namespace
 
