@@ -68,16 +68,9 @@ constexpr ControlDescription label(std::string_view name, std::string_view paren
 // Disabled labels take no mouse input but look like the enabled ones.
 constexpr ControlDescription disabled_label(std::string_view name, int left, int top, int width,
                                             int height, std::string_view text, Colour colour) {
-  return {.name = name,
-          .type = ControlType::label,
-          .parent = kWindow,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .text = text,
-          .text_colour = colour,
-          .enabled = false};
+  ControlDescription row = label(name, kWindow, left, top, width, height, text, colour);
+  row.enabled = false;
+  return row;
 }
 
 constexpr ControlDescription field(std::string_view name, std::string_view parent, int left,
