@@ -95,7 +95,7 @@ void check(const FieldStore& fields, const Model& model, const std::vector<bool>
     if (const abacus::Recipe* recipe = model.recipe_of[field]) {
       const std::string expected = recipe_text(fields, *recipe);
       if (fields.read(field) != expected) {
-        fail(std::string(fields.spec(field).name) + " shows \"" + fields.read(field) +
+        fail(std::string(fields.definition(field).name) + " shows \"" + fields.read(field) +
              "\", its recipe gives \"" + expected + "\"");
       }
     }
@@ -105,7 +105,7 @@ void check(const FieldStore& fields, const Model& model, const std::vector<bool>
     if (overwritten[output]) continue;
     const std::string expected = profit_text(fields, model, output);
     if (fields.read(output) != expected) {
-      fail(std::string(fields.spec(output).name) + " shows \"" + fields.read(output) +
+      fail(std::string(fields.definition(output).name) + " shows \"" + fields.read(output) +
            "\", the profit tool gives \"" + expected + "\"");
     }
   }
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<bool> overwritten(fields.size(), false);
   for (FieldIndex field = 0; field < fields.size(); ++field) {
     overwritten[field] = model.recipe_of[field] != nullptr ||
-                         fields.spec(field).kind == abacus::InputKind::read_only;
+                         fields.definition(field).kind == abacus::InputKind::read_only;
   }
   int deepest = 0;
   fields.set_write_observer([&](std::string_view name, std::string_view) {

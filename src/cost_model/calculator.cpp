@@ -25,7 +25,7 @@ struct Calculator::Handlers {
 };
 
 Calculator::Calculator(CellFactory make_cell)
-    : fields_(catalogue_field_specs(), std::move(make_cell)) {
+    : fields_(catalogue_field_definitions(), std::move(make_cell)) {
   const ScopedHold building(fields_);
   for (const CatalogueEntry& entry : catalogue()) {
     fields_.write(entry.name, entry.name == kQuantity ? "1" : "");

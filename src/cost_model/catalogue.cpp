@@ -133,13 +133,13 @@ const CatalogueEntry& catalogue_entry(std::string_view name) {
   return *found->second;
 }
 
-std::vector<FieldSpec> catalogue_field_specs() {
-  std::vector<FieldSpec> specs;
-  specs.reserve(kCatalogue.size());
+std::vector<FieldDefinition> catalogue_field_definitions() {
+  std::vector<FieldDefinition> definitions;
+  definitions.reserve(kCatalogue.size());
   for (const CatalogueEntry& entry : kCatalogue) {
-    specs.push_back({entry.name, entry.kind, entry.max_length});
+    definitions.push_back({entry.name, entry.kind, entry.max_length});
   }
-  return specs;
+  return definitions;
 }
 
 }  // namespace abacus

@@ -36,6 +36,6 @@ const CatalogueEntry& catalogue_entry(std::string_view name);
 
 // The catalogue as the field store is built from it, in the same order, so a
 // field's index in the store is its index in catalogue().
-std::vector<FieldSpec> catalogue_field_specs();
+std::vector<FieldDefinition> catalogue_field_definitions();
 
 }  // namespace abacus

@@ -35,12 +35,12 @@ class DepthGuard {
 
 struct FieldStore::Impl {
   struct Field {
-    FieldSpec spec;
+    FieldDefinition definition;
     std::unique_ptr<TextCell> cell;
     std::function<void()> handler;
   };
 
-  // Owns the names that every spec and key of `by_name` points into; never
+  // Owns the names that every definition and key of `by_name` points into; never
   // resized after construction.
   std::vector<std::string> names;
   std::vector<Field> fields;
@@ -69,25 +69,26 @@ struct FieldStore::Impl {
   void store(FieldIndex index, std::string_view text) {
     Field& field = fields[index];
     field.cell->set_text(text);
-    if (observer) observer(field.spec.name, text);
+    if (observer) observer(field.definition.name, text);
   }
 };
 
-FieldStore::FieldStore(std::span<const FieldSpec> fields, CellFactory make_cell)
+FieldStore::FieldStore(std::span<const FieldDefinition> fields, CellFactory make_cell)
     : impl_(std::make_unique<Impl>()) {
   impl_->names.reserve(fields.size());
-  for (const FieldSpec& field : fields) impl_->names.emplace_back(field.name);
+  for (const FieldDefinition& field : fields) impl_->names.emplace_back(field.name);
 
   impl_->fields.reserve(fields.size());
   impl_->by_name.reserve(fields.size());
   for (FieldIndex index = 0; index < fields.size(); ++index) {
-    const FieldSpec spec{impl_->names[index], fields[index].kind, fields[index].max_length};
-    if (!impl_->by_name.emplace(spec.name, index).second) {
+    const FieldDefinition definition{impl_->names[index], fields[index].kind,
+                                     fields[index].max_length};
+    if (!impl_->by_name.emplace(definition.name, index).second) {
       throw std::invalid_argument("field \"" + impl_->names[index] + "\" is listed twice");
     }
-    std::unique_ptr<TextCell> cell = make_cell ? make_cell(spec) : nullptr;
+    std::unique_ptr<TextCell> cell = make_cell ? make_cell(definition) : nullptr;
     if (!cell) cell = std::make_unique<StringCell>();
-    impl_->fields.push_back({spec, std::move(cell), {}});
+    impl_->fields.push_back({definition, std::move(cell), {}});
   }
 }
 
@@ -101,8 +102,8 @@ FieldIndex FieldStore::index_of(std::string_view name) const {
   return impl_->find(name);
 }
 
-const FieldSpec& FieldStore::spec(FieldIndex field) const {
-  return impl_->fields[field].spec;
+const FieldDefinition& FieldStore::definition(FieldIndex field) const {
+  return impl_->fields[field].definition;
 }
 
 std::string FieldStore::read(std::string_view name) const {
@@ -153,7 +154,7 @@ void FieldStore::user_change(std::string_view name, std::string_view new_text) {
 void FieldStore::user_change(FieldIndex field, std::string_view new_text) {
   Impl::Field& changed = impl_->fields[field];
   if (changed.cell->text() != new_text) changed.cell->set_text(new_text);
-  if (impl_->observer) impl_->observer(changed.spec.name, new_text);
+  if (impl_->observer) impl_->observer(changed.definition.name, new_text);
   impl_->notify(field);
 }
 
@@ -163,9 +164,9 @@ void FieldStore::focus_lost(std::string_view name) {
 
 void FieldStore::focus_lost(FieldIndex field) {
   const Impl::Field& left = impl_->fields[field];
-  if (left.spec.kind == InputKind::read_only) return;
+  if (left.definition.kind == InputKind::read_only) return;
   const std::string current = left.cell->text();
-  const std::string tidied = tidy(left.spec.kind, current);
+  const std::string tidied = tidy(left.definition.kind, current);
   if (tidied == current) return;
   impl_->store(field, tidied);
   impl_->notify(field);
@@ -176,7 +177,7 @@ bool FieldStore::character_typed(std::string_view name, char32_t character) cons
 }
 
 bool FieldStore::character_typed(FieldIndex field, char32_t character) const {
-  return accepts_character(impl_->fields[field].spec.kind, character);
+  return accepts_character(impl_->fields[field].definition.kind, character);
 }
 
 void FieldStore::set_write_observer(

@@ -14,7 +14,7 @@ namespace abacus {
 
 // A field as the store is built with it. `max_length` bounds what the player
 // types or pastes (0: no bound); it never limits what the program writes.
-struct FieldSpec {
+struct FieldDefinition {
   std::string_view name;
   InputKind kind;
   int max_length;
@@ -27,7 +27,7 @@ using FieldIndex = std::size_t;
 
 // Makes the cell that holds a field's text. Without one the store keeps each
 // text in a string of its own.
-using CellFactory = std::function<std::unique_ptr<TextCell>(const FieldSpec&)>;
+using CellFactory = std::function<std::unique_ptr<TextCell>(const FieldDefinition&)>;
 
 // Named text cells with one change handler each. Every write, user change and
 // tidying runs the field's handler at once, nested inside the call that made
@@ -40,15 +40,15 @@ using CellFactory = std::function<std::unique_ptr<TextCell>(const FieldSpec&)>;
 class FieldStore {
  public:
   // Copies the names: the store does not depend on `fields` outliving it.
-  explicit FieldStore(std::span<const FieldSpec> fields, CellFactory make_cell = {});
+  explicit FieldStore(std::span<const FieldDefinition> fields, CellFactory make_cell = {});
   ~FieldStore();
   FieldStore(const FieldStore&) = delete;
   FieldStore& operator=(const FieldStore&) = delete;
 
   std::size_t size() const;
   FieldIndex index_of(std::string_view name) const;
-  // The spec's name points into the store and lives as long as it.
-  const FieldSpec& spec(FieldIndex field) const;
+  // The definition's name points into the store and lives as long as it.
+  const FieldDefinition& definition(FieldIndex field) const;
 
   std::string read(std::string_view name) const;
   std::string read(FieldIndex field) const;

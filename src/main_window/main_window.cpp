@@ -109,11 +109,11 @@ MainWindow::MainWindow(std::span<const ControlDescription> description, QWidget*
     build(description);
     // The calculator sets the initial texts under its own hold, through the
     // edit boxes, which are its cells.
-    calculator_ = std::make_unique<Calculator>([this](const FieldSpec& spec) {
-      const auto found = fields_.find(spec.name);
+    calculator_ = std::make_unique<Calculator>([this](const FieldDefinition& definition) {
+      const auto found = fields_.find(definition.name);
       if (found == fields_.end()) {
         throw std::runtime_error("the window has no edit box for the field " +
-                                 std::string(spec.name));
+                                 std::string(definition.name));
       }
       return make_field_edit_cell(*found->second);
     });

@@ -99,13 +99,13 @@ TEST(Catalogue, LookUpByName) {
   }
 }
 
-TEST(Catalogue, FieldSpecsFollowTheCatalogueOrder) {
-  const std::vector<FieldSpec> specs = catalogue_field_specs();
-  ASSERT_EQ(specs.size(), catalogue().size());
-  for (std::size_t index = 0; index < specs.size(); ++index) {
-    EXPECT_EQ(specs[index].name, catalogue()[index].name);
-    EXPECT_EQ(specs[index].kind, catalogue()[index].kind);
-    EXPECT_EQ(specs[index].max_length, catalogue()[index].max_length);
+TEST(Catalogue, FieldDefinitionsFollowTheCatalogueOrder) {
+  const std::vector<FieldDefinition> definitions = catalogue_field_definitions();
+  ASSERT_EQ(definitions.size(), catalogue().size());
+  for (std::size_t index = 0; index < definitions.size(); ++index) {
+    EXPECT_EQ(definitions[index].name, catalogue()[index].name);
+    EXPECT_EQ(definitions[index].kind, catalogue()[index].kind);
+    EXPECT_EQ(definitions[index].max_length, catalogue()[index].max_length);
   }
 }
 

@@ -205,7 +205,7 @@ TEST(Ripple, StartUpRunsNoHandler) {
   EXPECT_EQ(fields.handler_depth(), 0);
   EXPECT_EQ(fields.size(), 88u);
   for (FieldIndex field = 0; field < fields.size(); ++field) {
-    const std::string_view name = fields.spec(field).name;
+    const std::string_view name = fields.definition(field).name;
     EXPECT_EQ(fields.read(field), name == "编辑框_数量" ? "1" : "") << name;
   }
 }

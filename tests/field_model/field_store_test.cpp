@@ -10,7 +10,7 @@
 namespace abacus {
 namespace {
 
-constexpr std::array<FieldSpec, 5> kFields{{
+constexpr std::array<FieldDefinition, 5> kFields{{
     {"price", InputKind::double_precision, 6},
     {"middle", InputKind::double_precision, 9},
     {"top", InputKind::double_precision, 9},
@@ -39,9 +39,9 @@ TEST_F(FieldStoreTest, FieldsStartEmptyAndKeepTheirSpecs) {
   ASSERT_EQ(store.size(), 5u);
   for (FieldIndex field = 0; field < store.size(); ++field) {
     EXPECT_EQ(store.read(field), "");
-    EXPECT_EQ(store.spec(field).name, kFields[field].name);
-    EXPECT_EQ(store.spec(field).kind, kFields[field].kind);
-    EXPECT_EQ(store.spec(field).max_length, kFields[field].max_length);
+    EXPECT_EQ(store.definition(field).name, kFields[field].name);
+    EXPECT_EQ(store.definition(field).kind, kFields[field].kind);
+    EXPECT_EQ(store.definition(field).max_length, kFields[field].max_length);
     EXPECT_EQ(store.index_of(kFields[field].name), field);
   }
 }
@@ -163,8 +163,8 @@ class CountingCell final : public TextCell {
 TEST(FieldStoreCells, TheStoreKeepsTextsInTheCellsItIsGiven) {
   int sets = 0;
   std::vector<CountingCell*> cells;
-  FieldStore store(kFields, [&](const FieldSpec& spec) {
-    EXPECT_FALSE(spec.name.empty());
+  FieldStore store(kFields, [&](const FieldDefinition& definition) {
+    EXPECT_FALSE(definition.name.empty());
     auto cell = std::make_unique<CountingCell>(sets);
     cells.push_back(cell.get());
     return cell;
@@ -183,7 +183,7 @@ TEST(FieldStoreCells, TheStoreKeepsTextsInTheCellsItIsGiven) {
 TEST(FieldStoreCells, UserChangeSetsTheCellOnlyWhenItsTextDiffers) {
   int sets = 0;
   std::vector<CountingCell*> cells;
-  FieldStore store(kFields, [&](const FieldSpec&) {
+  FieldStore store(kFields, [&](const FieldDefinition&) {
     auto cell = std::make_unique<CountingCell>(sets);
     cells.push_back(cell.get());
     return cell;
@@ -293,17 +293,19 @@ TEST_F(FieldStoreTest, AnUnknownNameThrowsOutOfRangeNamingIt) {
 }
 
 TEST(FieldStoreBuild, ANameListedTwiceIsRejected) {
-  const FieldSpec twice[] = {{"a", InputKind::double_precision, 6}, {"a", InputKind::integer, 6}};
+  const FieldDefinition twice[] = {{"a", InputKind::double_precision, 6},
+                                   {"a", InputKind::integer, 6}};
   EXPECT_THROW(FieldStore{twice}, std::invalid_argument);
 }
 
 TEST(FieldStoreBuild, TheStoreOwnsItsNames) {
   std::vector<std::string> names{"first", "second"};
-  std::vector<FieldSpec> specs;
-  for (const std::string& name : names) specs.push_back({name, InputKind::double_precision, 6});
-  FieldStore store(specs);
+  std::vector<FieldDefinition> definitions;
+  for (const std::string& name : names)
+    definitions.push_back({name, InputKind::double_precision, 6});
+  FieldStore store(definitions);
   names.assign({"xxxxx", "yyyyyy"});
-  EXPECT_EQ(store.spec(1).name, "second");
+  EXPECT_EQ(store.definition(1).name, "second");
   EXPECT_EQ(store.index_of("first"), 0u);
 }
 
