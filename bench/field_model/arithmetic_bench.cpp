@@ -1,6 +1,7 @@
 // The portable arithmetic against the x87 one on the same price-like
 // operands. Prints the portable/native time ratio of each workload last;
-// the aim is at most 3 for the mixed workload that a recipe ripple runs.
+// the aim is at most 3 for every workload. Both paths are called through
+// the same out-of-line functions, so neither gains from inlining.
 
 #include <benchmark/benchmark.h>
 

@@ -3,30 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-
+#include <cstdlib>
+#include "field_model/double_bits.h"
 #include "field_model/wide_number.h"
 
 namespace abacus {
 namespace {
 
-constexpr std::uint64_t sign_bit = std::uint64_t{1} << 63;
-constexpr std::uint64_t magnitude_bits = ~sign_bit;
-constexpr std::uint64_t exponent_bits = std::uint64_t{0x7FF} << 52;
-constexpr std::uint64_t fraction_bits = (std::uint64_t{1} << 52) - 1;
-constexpr std::uint64_t implicit_bit = std::uint64_t{1} << 52;
-
-std::uint64_t bits_of(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-double from_bits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using namespace double_bits;
 
 // The fast paths below answer most operations without the wide model and
 // return false whenever they cannot be sure; the wide model then answers.
@@ -71,6 +55,33 @@ bool try_product(double a, double b, double& result) {
 
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
 
+// The hardware product is the exact product rounded once. Rounding it to 64
+// bits first changes that only when the 64-bit rounding lands on a tie
+// between two doubles, which needs the 11 bits below the double's last bit to
+// be 0x3FF or 0x400 beforehand. With both significands brought to the top of
+// 64 bits, `high` holds those 11 bits at its bottom (product at or above
+// 2^127) or the top 10 of them (below 2^127): ((high + 1) & 0x1FE) == 0
+// covers both layouts. A subnormal operand has no implicit bit; results at or
+// above 2^-1021 are normal whichever way they round.
+bool try_product_rounded_once(double a, double b, double& result) {
+  const std::uint64_t a_bits = bits_of(a);
+  const std::uint64_t b_bits = bits_of(b);
+  const wide::Uint128 wide_product =
+      wide::multiply((a_bits << 11) | sign_bit, (b_bits << 11) | sign_bit);
+  const std::uint64_t high = wide_product.high;
+  const double product = a * b;
+  const std::uint64_t magnitude = bits_of(product) & magnitude_bits;
+  const bool normal_operands = (a_bits & exponent_bits) != 0 && (b_bits & exponent_bits) != 0;
+  const bool normal_result =
+      magnitude - (std::uint64_t{2} << 52) < exponent_bits - (std::uint64_t{2} << 52);
+  // A product that fits in 64 bits, as a price times a small whole quantity
+  // does, is not moved by the 64-bit rounding at all.
+  const bool away_from_a_tie = ((high + 1) & 0x1FE) != 0 || wide_product.low == 0;
+  if (!(normal_operands && normal_result && away_from_a_tie)) return false;
+  result = product;
+  return true;
+}
+
 // Operands below 2^1000 cannot overflow the error-free sums below; NaNs and
 // infinities compare above it too. Results at or above 2^-960 keep the
 // margins below normal numbers.
@@ -99,6 +110,21 @@ bool settled(double sum, double error, double uncertainty, double& result) {
   return true;
 }
 
+// Normal operands whose exponents lie at most 10 apart are whole numbers of
+// the smaller one's steps, below 2^63 of them, and so is their exact sum,
+// below 2^64: the 64-bit rounding keeps it whole, so the hardware sum,
+// rounded once, is the answer.
+bool try_sum_close_exponents(double a, double b, double& result) {
+  const auto a_exponent = static_cast<std::int32_t>((bits_of(a) >> 52) & 0x7FF);
+  const auto b_exponent = static_cast<std::int32_t>((bits_of(b) >> 52) & 0x7FF);
+  if (a_exponent != 0 && a_exponent != 0x7FF && b_exponent != 0 && b_exponent != 0x7FF &&
+      std::abs(a_exponent - b_exponent) <= 10) {
+    result = a + b;
+    return true;
+  }
+  return false;
+}
+
 bool try_sum(double a, double b, double& result) {
   if (std::max(bits_of(a) & magnitude_bits, bits_of(b) & magnitude_bits) >= largest_safe_operand) {
     return false;
@@ -111,6 +137,33 @@ bool try_sum(double a, double b, double& result) {
   }
   // The 64-bit rounding moves the value by at most 2^-12 steps.
   return settled(sum, error, 0x1p-10, result);
+}
+
+// Exponents at most 8 apart, the smallest operand between 2^-970 and 2^969:
+// each operand is a whole number of steps of the smallest operand's binade,
+// below 2^61 of them, so a + b and a + b + c are whole numbers below 2^63 steps.
+// Both 64-bit roundings keep them exact, and converting the whole number to
+// a double rounds it once, ties to even. Scaling by powers of two is exact
+// here: the steps are normal numbers and the result stays below 2^981.
+bool try_sum3_close_exponents(double a, double b, double c, double& result) {
+  const std::uint64_t a_magnitude = bits_of(a) & magnitude_bits;
+  const std::uint64_t b_magnitude = bits_of(b) & magnitude_bits;
+  const std::uint64_t c_magnitude = bits_of(c) & magnitude_bits;
+  const std::uint64_t smallest = std::min({a_magnitude, b_magnitude, c_magnitude}) & exponent_bits;
+  const std::uint64_t largest = std::max({a_magnitude, b_magnitude, c_magnitude});
+  constexpr std::uint64_t lowest = std::uint64_t{53} << 52;
+  constexpr std::uint64_t highest = std::uint64_t{1992} << 52;
+  if (smallest - lowest > highest - lowest || largest >= smallest + (std::uint64_t{9} << 52)) {
+    return false;
+  }
+  // 2^(1075 - e) and 2^(e - 1075) for the smallest biased exponent e.
+  const double to_steps = from_bits((std::uint64_t{2098} << 52) - smallest);
+  const double step = from_bits(smallest - (std::uint64_t{52} << 52));
+  const std::int64_t total = static_cast<std::int64_t>(a * to_steps) +
+                             static_cast<std::int64_t>(b * to_steps) +
+                             static_cast<std::int64_t>(c * to_steps);
+  result = static_cast<double>(total) * step;
+  return true;
 }
 
 // (a + b) + c with a wide partial sum. The exact a + b + c is
@@ -145,9 +198,19 @@ bool try_sum3(double a, double b, double c, double& result) {
 
 #else
 
-// Where doubles are evaluated at a wider precision, the error-free sums do
-// not hold; the wide model answers every sum.
+// Where doubles are evaluated at a wider precision, neither the hardware
+// results nor the error-free sums are rounded as the fast paths above
+// assume; the integer product and the wide model answer.
+bool try_product_rounded_once(double, double, double&) {
+  return false;
+}
+bool try_sum_close_exponents(double, double, double&) {
+  return false;
+}
 bool try_sum(double, double, double&) {
+  return false;
+}
+bool try_sum3_close_exponents(double, double, double, double&) {
   return false;
 }
 bool try_sum3(double, double, double, double&) {
@@ -156,33 +219,60 @@ bool try_sum3(double, double, double, double&) {
 
 #endif
 
+// What the first fast path leaves: the slower fast paths, then the wide
+// model. Kept out of line so that the first fast path needs no stack frame.
+[[gnu::noinline]] double product_beyond_rounding_once(double a, double b) {
+  double result;
+  if (try_product(a, b, result)) return result;
+  return wide::narrow(wide::product(wide::widen(a), wide::widen(b)));
+}
+
+[[gnu::noinline]] double sum_beyond_close_exponents(double a, double b) {
+  double result;
+  if (try_sum(a, b, result)) return result;
+  return wide::narrow(wide::sum(wide::widen(a), wide::widen(b)));
+}
+
+// Subtracting a NaN passes it on unchanged, unlike adding its negation.
+[[gnu::noinline]] double difference_beyond_close_exponents(double a, double b) {
+  double result;
+  if (try_sum(a, -b, result)) return result;
+  return wide::narrow(wide::sum(wide::widen(a), wide::negated(wide::widen(b))));
+}
+
+[[gnu::noinline]] double sum3_beyond_close_exponents(double a, double b, double c) {
+  double result;
+  if (try_sum3(a, b, c, result)) return result;
+  const wide::WideNumber partial = wide::sum(wide::widen(a), wide::widen(b));
+  return wide::narrow(wide::sum(partial, wide::widen(c)));
+}
+
 }  // namespace
 
 namespace portable {
 
 double mul(double a, double b) {
   double result;
-  if (try_product(a, b, result)) return result;
-  return wide::narrow(wide::product(wide::widen(a), wide::widen(b)));
+  if (try_product_rounded_once(a, b, result)) return result;
+  return product_beyond_rounding_once(a, b);
 }
 
 double add(double a, double b) {
   double result;
-  if (try_sum(a, b, result)) return result;
-  return wide::narrow(wide::sum(wide::widen(a), wide::widen(b)));
+  if (try_sum_close_exponents(a, b, result)) return result;
+  return sum_beyond_close_exponents(a, b);
 }
 
 double sub(double a, double b) {
   double result;
-  if (try_sum(a, -b, result)) return result;
-  return wide::narrow(wide::sum(wide::widen(a), wide::negated(wide::widen(b))));
+  if (try_sum_close_exponents(a, -b, result)) return result;
+  return difference_beyond_close_exponents(a, b);
 }
 
 double sum3(double a, double b, double c) {
   double result;
-  if (try_sum3(a, b, c, result)) return result;
-  const wide::WideNumber partial = wide::sum(wide::widen(a), wide::widen(b));
-  return wide::narrow(wide::sum(partial, wide::widen(c)));
+  if (try_sum3_close_exponents(a, b, c, result)) return result;
+  return sum3_beyond_close_exponents(a, b, c);
 }
 
 }  // namespace portable

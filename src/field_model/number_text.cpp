@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <limits>
 
+#include "field_model/double_bits.h"
 #include "field_model/number_exactness.h"
 #include "field_model/number_folding.h"
 
 namespace abacus {
 
 namespace {
+
+using double_bits::bits_of;
+using double_bits::from_bits;
 
 using detail::WideUnsigned;
 
@@ -85,10 +89,6 @@ bool is_exponent_letter(int character) {
   return character == 'e' || character == 'E' || character == 'd' || character == 'D';
 }
 
-std::uint64_t bits_of(double value) {
-  return std::bit_cast<std::uint64_t>(value);
-}
-
 // The significand and exponent of a finite positive double: value = m × 2^e.
 struct BinaryParts {
   std::uint64_t significand;
@@ -122,7 +122,7 @@ double break_tie_toward_zero(double nearest, const SignificantDigits& digits,
   }
   const std::uint64_t midpoint = upper.significand + lower.significand;
   if (detail::decimal_equals_binary(decimal, decimal_exponent, midpoint, lower.exponent - 1)) {
-    return std::bit_cast<double>(bits - 1);
+    return from_bits(bits - 1);
   }
   return nearest;
 }

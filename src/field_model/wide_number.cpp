@@ -2,28 +2,16 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
+
+#include "field_model/double_bits.h"
 
 namespace abacus::wide {
 namespace {
 
-constexpr std::uint64_t sign_bit = std::uint64_t{1} << 63;
-constexpr std::uint64_t exponent_bits = std::uint64_t{0x7FF} << 52;
-constexpr std::uint64_t fraction_bits = (std::uint64_t{1} << 52) - 1;
+using namespace double_bits;
+
 constexpr std::uint64_t quiet_bit = std::uint64_t{1} << 51;
 constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
-
-std::uint64_t bits_of(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-double from_bits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 WideNumber zero(bool negative) {
   return {WideNumber::Kind::zero, negative, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -92,6 +93,10 @@ const Case cases[] = {
     // the even 1; one rounding would give 1 + 2^-52.
     {"tie_made_by_the_first_rounding_goes_to_even", Operation::add, 1.0,
      std::ldexp(1.0 + std::ldexp(1.0, -52), -53), 0, 0x3FF0000000000000},
+    // 1.5 + 1.5 × 2^-52 is exactly halfway between two doubles and fits in
+    // 64 bits: no double rounding, the tie goes to the even neighbour.
+    {"exact_tie_of_a_short_product_goes_to_even", Operation::mul, 1.0 + std::ldexp(1.0, -52), 1.5,
+     0, 0x3FF8000000000002},
     // (1 + 2^-52)^2 × 2^-1024 lies just above a tie on the subnormal grid;
     // the 64-bit rounding drops what lies beyond the tie.
     {"subnormal_result_rounds_twice", Operation::mul, std::ldexp(1.0 + std::ldexp(1.0, -52), -512),
@@ -245,6 +250,24 @@ class OperandSource {
     return random_() % 2 == 0 ? -value : value;
   }
 
+  // A binade where the fast paths for operands of close exponents end:
+  // next to the subnormals, at 2^-970 and 2^969, next to the largest.
+  int binade_near_a_limit() {
+    const int binades[] = {-1018, -970, -1, 969, 1019};
+    return binades[random_() % std::size(binades)];
+  }
+
+  // An operand whose exponent lies at most 6 binades from `binade`, so that
+  // a few of them are as far apart as those fast paths allow and a few are
+  // one binade further.
+  double within_a_few_binades_of(int binade) {
+    const int exponent = std::clamp(binade - 6 + static_cast<int>(random_() % 13), -1022, 1023);
+    if (coin()) return sparse(exponent, exponent);
+    const double significand = 1.0 + static_cast<double>(random_() >> 12) * 0x1p-52;
+    const double value = std::ldexp(significand, exponent);
+    return coin() ? -value : value;
+  }
+
   // A number close to half the spacing of the doubles around `near`.
   double next_to_half_a_step(double near) {
     int exponent;
@@ -358,6 +381,13 @@ const Family families[] = {
        a = source.edge();
        b = source.edge();
        c = source.edge();
+     }},
+    {"close_exponents", 6,
+     [](OperandSource& source, double& a, double& b, double& c) {
+       const int binade = source.binade_near_a_limit();
+       a = source.within_a_few_binades_of(binade);
+       b = source.within_a_few_binades_of(binade);
+       c = source.within_a_few_binades_of(binade);
      }},
 };
 
