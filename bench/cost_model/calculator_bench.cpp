@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "cost_model/recipes.h"
 #include "field_model/arithmetic.h"
 #include "field_model/number_text.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -205,36 +207,21 @@ void bare_conversions(benchmark::State& state, const Workload& workload) {
   state.counters["writes"] = static_cast<double>(texts.size());
 }
 
-// Keeps each run's time per iteration so that the ratios can be printed
-// after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void print_ratios() const {
-    for (const Workload& workload : kWorkloads) {
-      const auto store = times_.find(std::string(workload.name) + "/calculator");
-      if (store == times_.end()) continue;
-      std::printf("%-26s %8.3f us\n", workload.name, store->second / 1000);
-      for (const char* baseline : {"replay", "bare"}) {
-        const auto base = times_.find(std::string(workload.name) + "/" + baseline);
-        if (base == times_.end() || base->second <= 0) continue;
-        std::printf("  ratio calculator/%-6s %.2f  (against %.3f us)\n", baseline,
-                    store->second / base->second, base->second / 1000);
-      }
+void print_ratios(const abacus::bench::RatioReporter& reporter) {
+  for (const Workload& workload : kWorkloads) {
+    const std::string name = workload.name;
+    const std::optional<double> store = reporter.time_of(name + "/calculator");
+    if (!store) continue;
+    std::printf("%-26s %8.3f us\n", workload.name, *store / 1000);
+    for (const std::string baseline : {"replay", "bare"}) {
+      const std::optional<double> ratio =
+          reporter.ratio(name + "/calculator", name + "/" + baseline);
+      if (!ratio) continue;
+      std::printf("  ratio calculator/%-6s %.2f  (against %.3f us)\n", baseline.c_str(), *ratio,
+                  *reporter.time_of(name + "/" + baseline) / 1000);
     }
   }
-
- private:
-  std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
@@ -249,9 +236,9 @@ int main(int argc, char** argv) {
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  abacus::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_ratios();
+  print_ratios(reporter);
   benchmark::Shutdown();
   return 0;
 }

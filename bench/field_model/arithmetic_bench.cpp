@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "field_model/arithmetic.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -120,33 +120,6 @@ void three_term_sums(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * operand_count));
 }
 
-// Keeps each run's time per iteration so that the ratios can be printed
-// after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void print_ratios() const {
-    for (const char* workload : {"mixed", "products", "sums", "three_term_sums"}) {
-      const auto portable = times_.find(std::string(workload) + "/portable");
-      const auto native = times_.find(std::string(workload) + "/native");
-      if (portable == times_.end() || native == times_.end() || native->second <= 0) continue;
-      std::printf("ratio portable/native %-16s %.2f\n", workload,
-                  portable->second / native->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,9 +135,13 @@ int main(int argc, char** argv) {
 #endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  abacus::bench::RatioReporter reporter(abacus::bench::RatioReporter::Clock::real);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_ratios();
+  for (const std::string workload : {"mixed", "products", "sums", "three_term_sums"}) {
+    if (const auto ratio = reporter.ratio(workload + "/portable", workload + "/native")) {
+      std::printf("ratio portable/native %-16s %.2f\n", workload.c_str(), *ratio);
+    }
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -7,12 +7,13 @@
 
 #include <charconv>
 #include <cstdio>
-#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "field_model/number_text.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -131,38 +132,14 @@ void write_with_snprintf(benchmark::State& state, const std::vector<double>& val
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
 }
 
-// Keeps each run's time so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void print_ratio(const std::string& ours, const std::string& baseline, double aim) const {
-    const auto ours_time = times_.find(ours);
-    const auto baseline_time = times_.find(baseline);
-    if (ours_time == times_.end() || baseline_time == times_.end()) return;
-    const double ratio = ours_time->second / baseline_time->second;
-    std::printf("ratio %s / %s = %.2f (aim <= %.1f%s)\n", ours.c_str(), baseline.c_str(), ratio,
-                aim, ratio <= aim ? "" : ", MISSED");
-  }
-
-  void print_ratio_only(const std::string& ours, const std::string& baseline) const {
-    const auto ours_time = times_.find(ours);
-    const auto baseline_time = times_.find(baseline);
-    if (ours_time == times_.end() || baseline_time == times_.end()) return;
-    std::printf("ratio %s / %s = %.2f\n", ours.c_str(), baseline.c_str(),
-                ours_time->second / baseline_time->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
+void print_ratio(const abacus::bench::RatioReporter& reporter, const std::string& ours,
+                 const std::string& baseline, std::optional<double> aim = std::nullopt) {
+  const std::optional<double> ratio = reporter.ratio(ours, baseline);
+  if (!ratio) return;
+  std::printf("ratio %s / %s = %.2f", ours.c_str(), baseline.c_str(), *ratio);
+  if (aim) std::printf(" (aim <= %.1f%s)", *aim, *ratio <= *aim ? "" : ", MISSED");
+  std::printf("\n");
+}
 
 }  // namespace
 
@@ -179,12 +156,12 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  abacus::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_ratio("read_typical/to_number", "read_typical/from_chars", 1.5);
-  reporter.print_ratio_only("read_long/to_number", "read_long/from_chars");
-  reporter.print_ratio_only("read_junk/to_number", "read_junk/from_chars");
-  reporter.print_ratio("write_typical/to_text", "write_typical/snprintf", 1.0);
+  print_ratio(reporter, "read_typical/to_number", "read_typical/from_chars", 1.5);
+  print_ratio(reporter, "read_long/to_number", "read_long/from_chars");
+  print_ratio(reporter, "read_junk/to_number", "read_junk/from_chars");
+  print_ratio(reporter, "write_typical/to_text", "write_typical/snprintf", 1.0);
   benchmark::Shutdown();
   return 0;
 }
