@@ -35,7 +35,7 @@ class FieldStoreTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
-TEST_F(FieldStoreTest, FieldsStartEmptyAndKeepTheirSpecs) {
+TEST_F(FieldStoreTest, FieldsStartEmptyAndKeepTheirDefinitions) {
   ASSERT_EQ(store.size(), 5u);
   for (FieldIndex field = 0; field < store.size(); ++field) {
     EXPECT_EQ(store.read(field), "");
