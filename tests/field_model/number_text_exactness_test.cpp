@@ -171,14 +171,20 @@ TEST(ToTextExactness, RoundingEdgesMatchTheExactDoubleRounding) {
 }
 
 // A text written by to_text reads back as a number that is written the same
-// way, for every finite value.
+// way, for every normal value and zero. Below the normal range it may move
+// once (see the next test).
 TEST(NumberTextRoundTrip, TextSurvivesReadingBack) {
   std::mt19937_64 random(17);
   auto expect_round_trip = [](double value) {
     const std::string text = to_text(value);
     EXPECT_EQ(to_text(to_number(text)), text) << std::hexfloat << value;
   };
-  for (int i = 0; i < 200000; ++i) expect_round_trip(random_finite_double(random));
+  for (int i = 0; i < 200000; ++i) {
+    const double value = random_finite_double(random);
+    if (value == 0 || std::fabs(value) >= std::numeric_limits<double>::min()) {
+      expect_round_trip(value);
+    }
+  }
   for (const double value :
        {0.0, -0.0, std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
         std::numeric_limits<double>::min(), 9999999999999.5, 1234567890122.5, 0.19999999999999998,
@@ -186,6 +192,19 @@ TEST(NumberTextRoundTrip, TextSurvivesReadingBack) {
     expect_round_trip(value);
     expect_round_trip(-value);
   }
+}
+
+// Deep in the subnormals the doubles lie 2^-1074 apart, wider than the
+// 13-digit grid just below a power of ten: "1e-311" reads as the double
+// nearest to it, 9.99999999999947…e-312, which is written with the finer
+// grid of the decade below. The second text then stays.
+TEST(NumberTextRoundTrip, DeepSubnormalTextMovesOnceThenStays) {
+  const double value = to_number("1.0000000000004e-311");
+  const std::string first = to_text(value);
+  EXPECT_EQ(first, "1e-311");
+  const std::string second = to_text(to_number(first));
+  EXPECT_EQ(second, "9.999999999999e-312");
+  EXPECT_EQ(to_text(to_number(second)), second);
 }
 
 TEST(ToNumber, NeverGivesNaN) {
