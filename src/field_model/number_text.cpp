@@ -1,7 +1,6 @@
 #include "field_model/number_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <limits>
