@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
 #include "field_model/double_bits.h"
 #include "field_model/wide_number.h"
 
