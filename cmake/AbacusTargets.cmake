@@ -1,9 +1,20 @@
 # One GoogleTest executable per area, registered with CTest case by case.
 # Extra arguments after LIBRARIES are linked; LABELS go onto every case.
+# A cross build registers each executable as one test instead: starting the
+# emulator once per case would cost more than the cases. Each run writes its
+# counts to test-results/<name>.xml.
 function(abacus_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(CMAKE_CROSSCOMPILING)
+    # A relative path: wine does not map absolute Unix paths for the program.
+    add_test(NAME ${name}
+      COMMAND ${name} --gtest_output=xml:test-results/${name}.xml
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${ARG_ENVIRONMENT}")
+    return()
+  endif()
   set(properties)
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")

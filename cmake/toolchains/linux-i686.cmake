@@ -1,0 +1,21 @@
+# 32-bit x86 Linux with GCC's defaults: x87 arithmetic, FLT_EVAL_METHOD 2.
+# Linked statically and run under qemu-i386-static; it stands in for 32-bit
+# Windows, which cannot run here (same compiler family, same floating point).
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(ABACUS_TARGET_TRIPLE i686-linux-gnu)
+
+set(CMAKE_C_COMPILER ${ABACUS_TARGET_TRIPLE}-gcc)
+set(CMAKE_CXX_COMPILER ${ABACUS_TARGET_TRIPLE}-g++)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${ABACUS_TARGET_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+find_program(ABACUS_QEMU_I386 qemu-i386-static NO_CMAKE_FIND_ROOT_PATH)
+if(ABACUS_QEMU_I386)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${ABACUS_QEMU_I386})
+endif()
