@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "cost_model/recipe_cost.h"
 #include "cost_model/triggers.h"
-#include "field_model/arithmetic.h"
 #include "field_model/number_text.h"
 
 namespace abacus {
@@ -52,17 +52,13 @@ void CostRecalculation::bind_handlers() {
 
 void CostRecalculation::recompute(std::size_t recipe_index) {
   const ResolvedRecipe& recipe = recipes_[recipe_index];
-  // Every term is read before the product is written. A term's value would
-  // pass through to_number once more, which leaves a number as it is.
+  // Every term is read before the product is written.
   std::array<double, Recipe::kMaxTerms> values{};
   for (std::size_t term = 0; term < recipe.term_count; ++term) {
-    double value = to_number(fields_.read(recipe.terms[term].ingredient));
-    if (recipe.terms[term].quantity != 1) value = mul(value, recipe.terms[term].quantity);
-    values[term] = value;
+    values[term] =
+        recipe_term_value(fields_.read(recipe.terms[term].ingredient), recipe.terms[term].quantity);
   }
-  double cost = values[0];
-  if (recipe.term_count == 2) cost = add(values[0], values[1]);
-  if (recipe.term_count == 3) cost = sum3(values[0], values[1], values[2]);
+  const double cost = recipe_sum(std::span<const double>(values.data(), recipe.term_count));
   fields_.write(recipe.product, to_text(cost));
 }
 

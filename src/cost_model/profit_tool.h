@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
+#include "cost_model/profit_formulas.h"
 #include "field_model/field_store.h"
 
 namespace abacus {
@@ -17,16 +18,24 @@ class ProfitTool {
 
   void bind_handlers();
 
-  // Writes the four outputs from the current inputs.
+  // Writes the outputs from the current inputs.
   void recompute();
 
  private:
+  struct ResolvedInput {
+    ProfitInput input;
+    FieldIndex field;
+  };
+  struct ResolvedOutput {
+    const ProfitOutput* output;
+    FieldIndex field;
+  };
+
+  ProfitInputValues read_inputs(ProfitFormula formula) const;
+
   FieldStore& fields_;
-  FieldIndex quantity_;
-  FieldIndex unit_cost_;
-  FieldIndex unit_price_;
-  FieldIndex total_price_;
-  std::array<FieldIndex, 3> net_returns_;  // 5 %, 3 %, 1 %
+  std::vector<ResolvedInput> inputs_;
+  std::vector<ResolvedOutput> outputs_;  // in the order they are written
 };
 
 }  // namespace abacus

@@ -1,0 +1,184 @@
+#include "cost_model/explanation.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "cost_model/catalogue.h"
+#include "cost_model/profit_formulas.h"
+#include "cost_model/recipe_cost.h"
+#include "cost_model/recipes.h"
+#include "cost_model/triggers.h"
+#include "field_model/number_text.h"
+
+namespace abacus {
+
+namespace {
+
+constexpr std::string_view kUsedIn = "用于：";
+constexpr std::string_view kListSeparator = "、";
+constexpr std::string_view kTakesPartInNothing = "不参与任何计算";
+
+// A field's label as it reads inside a formula: the profit tool's labels end
+// in a colon that only suits a label.
+std::string_view label_of(std::string_view field) {
+  std::string_view label = catalogue_entry(field).label;
+  for (std::string_view colon : {":", "："}) {
+    if (label.ends_with(colon)) label.remove_suffix(colon.size());
+  }
+  return label;
+}
+
+const Recipe* recipe_of(std::string_view product) {
+  for (const Recipe& recipe : recipes()) {
+    if (recipe.product == product) return &recipe;
+  }
+  return nullptr;
+}
+
+std::optional<double> quantity_in(const Recipe& recipe, std::string_view ingredient) {
+  for (const RecipeTerm& term : recipe.terms()) {
+    if (term.ingredient == ingredient) return term.quantity;
+  }
+  return std::nullopt;
+}
+
+// The formula, the same terms with the numbers read now, and the result.
+std::string working(std::string_view result_field, const std::string& formula,
+                    const std::string& numbers, double result) {
+  std::string text(label_of(result_field));
+  text += " = " + formula + "\n= " + numbers + "\n= " + to_text(result);
+  return text;
+}
+
+std::string recipe_working(const FieldStore& fields, const Recipe& recipe) {
+  std::string formula;
+  std::string numbers;
+  std::array<double, Recipe::kMaxTerms> values{};
+  for (std::size_t index = 0; index < recipe.terms().size(); ++index) {
+    const RecipeTerm& term = recipe.terms()[index];
+    const std::string ingredient_text = fields.read(term.ingredient);
+    const std::string quantity = to_text(term.quantity);
+    if (index > 0) {
+      formula += " + ";
+      numbers += " + ";
+    }
+    formula += quantity + " × " + std::string(label_of(term.ingredient));
+    numbers += quantity + " × " + to_text(to_number(ingredient_text));
+    values[index] = recipe_term_value(ingredient_text, term.quantity);
+  }
+  const double cost = recipe_sum(std::span<const double>(values.data(), recipe.terms().size()));
+  return working(recipe.product, formula, numbers, cost);
+}
+
+// How a profit formula is written: literal text, an input, or the fee rate.
+struct FormulaPiece {
+  enum class Kind { text, input, fee_rate } kind;
+  std::string_view text = {};
+  ProfitInput input = ProfitInput::quantity;
+};
+
+using Piece = FormulaPiece;
+
+std::vector<FormulaPiece> written_form(ProfitFormula formula) {
+  const Piece quantity{Piece::Kind::input, {}, ProfitInput::quantity};
+  const Piece unit_cost{Piece::Kind::input, {}, ProfitInput::unit_cost};
+  const Piece unit_price{Piece::Kind::input, {}, ProfitInput::unit_price};
+  const auto text = [](std::string_view literal) { return Piece{Piece::Kind::text, literal}; };
+  if (formula == ProfitFormula::total_sale_price) return {unit_price, text(" × "), quantity};
+  return {text("("), unit_price,  text(" − "), unit_cost,   text(") × "),
+          quantity,  text(" − "), unit_price,  text(" × "), Piece{Piece::Kind::fee_rate}};
+}
+
+std::string_view input_field(ProfitInput input) {
+  for (const ProfitInputField& field : profit_inputs()) {
+    if (field.input == input) return field.field;
+  }
+  return {};
+}
+
+std::string profit_working(const FieldStore& fields, const ProfitOutput& output) {
+  ProfitInputValues values;
+  for (const ProfitInputField& input : profit_inputs()) {
+    input_value(values, input.input) = to_number(fields.read(input.field));
+  }
+  std::string formula;
+  std::string numbers;
+  for (const FormulaPiece& piece : written_form(output.formula)) {
+    switch (piece.kind) {
+      case Piece::Kind::text:
+        formula += piece.text;
+        numbers += piece.text;
+        break;
+      case Piece::Kind::input:
+        formula += label_of(input_field(piece.input));
+        numbers += to_text(input_value(values, piece.input));
+        break;
+      case Piece::Kind::fee_rate:
+        formula += to_text(output.fee_rate);
+        numbers += to_text(output.fee_rate);
+        break;
+    }
+  }
+  return working(output.field, formula, numbers, profit_value(output, values));
+}
+
+// The products a change of the field recomputes, with its quantity in each.
+std::vector<std::string> recipe_uses(std::string_view field) {
+  std::vector<std::string> uses;
+  for (const Trigger& trigger : cost_triggers()) {
+    if (trigger.field != field) continue;
+    for (std::string_view product : trigger.products()) {
+      std::string use(label_of(product));
+      if (const Recipe* recipe = recipe_of(product)) {
+        if (const std::optional<double> quantity = quantity_in(*recipe, field)) {
+          use += " ×" + to_text(*quantity);
+        }
+      }
+      uses.push_back(std::move(use));
+    }
+  }
+  return uses;
+}
+
+// The profit outputs whose formula reads the field.
+std::vector<std::string> profit_uses(std::string_view field) {
+  std::vector<std::string> uses;
+  for (const ProfitInputField& input : profit_inputs()) {
+    if (input.field != field) continue;
+    for (const ProfitOutput& output : profit_outputs()) {
+      if (formula_reads(output.formula, input.input)) uses.emplace_back(label_of(output.field));
+    }
+  }
+  return uses;
+}
+
+}  // namespace
+
+std::string explain_field(const FieldStore& fields, FieldIndex field) {
+  return explain_field(fields, fields.definition(field).name);
+}
+
+std::string explain_field(const FieldStore& fields, std::string_view name) {
+  std::vector<std::string> parts;
+  if (const Recipe* recipe = recipe_of(name)) parts.push_back(recipe_working(fields, *recipe));
+  for (const ProfitOutput& output : profit_outputs()) {
+    if (output.field == name) parts.push_back(profit_working(fields, output));
+  }
+  std::vector<std::string> uses = recipe_uses(name);
+  for (std::string& use : profit_uses(name)) uses.push_back(std::move(use));
+  if (!uses.empty()) {
+    std::string line(kUsedIn);
+    for (std::size_t index = 0; index < uses.size(); ++index) {
+      if (index > 0) line += kListSeparator;
+      line += uses[index];
+    }
+    parts.push_back(std::move(line));
+  }
+  if (parts.empty()) return std::string(kTakesPartInNothing);
+  std::string text = parts[0];
+  for (std::size_t index = 1; index < parts.size(); ++index) text += "\n" + parts[index];
+  return text;
+}
+
+}  // namespace abacus

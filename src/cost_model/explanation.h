@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "field_model/field_store.h"
+
+namespace abacus {
+
+// The working behind a field, for its tooltip and its accessible description:
+// where its figure comes from and where it goes, drawn from the recipe,
+// trigger and profit tables and the catalogue's labels, with the numbers the
+// calculation reads from the fields right now. UTF-8, lines joined by "\n",
+// never empty. Parts, in this order, each present only when it applies:
+//
+//   a product (a field with a recipe):
+//     魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰
+//     = 2 × 5 + 2 × 0            each ingredient's text through to_number,
+//                                written with to_text ("12abc" shows 12)
+//     = 10                       the recipe's value, added as the
+//                                calculation adds it, written with to_text
+//   a profit output: the same three lines for its formula, for example
+//     总售价 = 单个出售价格 × 数量
+//     = 100 × 10
+//     = 1000
+//   an ingredient or a profit input: what it goes into, in the order the
+//   tables recompute them, with its quantity in each recipe:
+//     用于：魔力结晶 ×2、上级元素结晶 ×3
+//   a field in none of these: one line, 不参与任何计算
+//
+// Reads texts and writes none, so it runs no handler and may be called at any
+// moment, held or not. It is made only when asked for; nothing keeps it up to
+// date. `fields` must hold the catalogue's fields (a Calculator's store does).
+std::string explain_field(const FieldStore& fields, FieldIndex field);
+std::string explain_field(const FieldStore& fields, std::string_view name);
+
+}  // namespace abacus

@@ -1,0 +1,64 @@
+#include "cost_model/profit_formulas.h"
+
+#include <array>
+
+#include "field_model/arithmetic.h"
+#include "field_model/number_text.h"
+
+namespace abacus {
+
+namespace {
+
+constexpr std::array<ProfitInputField, 3> kInputs{{
+    {ProfitInput::quantity, "编辑框_数量"},
+    {ProfitInput::unit_cost, "编辑框_单个成本"},
+    {ProfitInput::unit_price, "编辑框_售价"},
+}};
+
+constexpr std::array<ProfitOutput, 4> kOutputs{{
+    {"编辑框_总售价", ProfitFormula::total_sale_price, 0},
+    {"编辑框_5实际收益", ProfitFormula::net_return, 0.05},
+    {"编辑框_3实际收益", ProfitFormula::net_return, 0.03},
+    {"编辑框_1实际收益", ProfitFormula::net_return, 0.01},
+}};
+
+}  // namespace
+
+std::span<const ProfitInputField> profit_inputs() {
+  return kInputs;
+}
+
+std::span<const ProfitOutput> profit_outputs() {
+  return kOutputs;
+}
+
+double& input_value(ProfitInputValues& values, ProfitInput input) {
+  switch (input) {
+    case ProfitInput::quantity:
+      return values.quantity;
+    case ProfitInput::unit_cost:
+      return values.unit_cost;
+    case ProfitInput::unit_price:
+      break;
+  }
+  return values.unit_price;
+}
+
+double input_value(const ProfitInputValues& values, ProfitInput input) {
+  ProfitInputValues copy = values;
+  return input_value(copy, input);
+}
+
+bool formula_reads(ProfitFormula formula, ProfitInput input) {
+  return input != ProfitInput::unit_cost || formula == ProfitFormula::net_return;
+}
+
+double profit_value(const ProfitOutput& output, const ProfitInputValues& inputs) {
+  if (output.formula == ProfitFormula::total_sale_price) {
+    return mul(inputs.unit_price, inputs.quantity);
+  }
+  const double margin = to_number(to_text(sub(inputs.unit_price, inputs.unit_cost)));
+  return sub(mul(margin, inputs.quantity), mul(inputs.unit_price, output.fee_rate));
+}
+
+}  // namespace abacus

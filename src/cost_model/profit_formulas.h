@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace abacus {
+
+// The profit tool's inputs.
+enum class ProfitInput { quantity, unit_cost, unit_price };
+
+struct ProfitInputField {
+  ProfitInput input;
+  std::string_view field;
+};
+
+// The numbers read from the inputs' texts.
+struct ProfitInputValues {
+  double quantity = 0;
+  double unit_cost = 0;
+  double unit_price = 0;
+};
+
+// The number of one input in `values`.
+double& input_value(ProfitInputValues& values, ProfitInput input);
+double input_value(const ProfitInputValues& values, ProfitInput input);
+
+enum class ProfitFormula {
+  total_sale_price,  // unit price × quantity
+  net_return,        // (unit price − unit cost) × quantity − unit price × fee rate
+};
+
+// An output field of the profit tool and the formula that fills it.
+struct ProfitOutput {
+  std::string_view field;
+  ProfitFormula formula;
+  double fee_rate;  // net returns only
+};
+
+// Quantity, unit cost, unit sale price.
+std::span<const ProfitInputField> profit_inputs();
+
+// The outputs in the order they are written: the total, then the net returns
+// after a 5 %, 3 % and 1 % fee.
+std::span<const ProfitOutput> profit_outputs();
+
+bool formula_reads(ProfitFormula formula, ProfitInput input);
+
+// The output's value. The fee is the rate times one unit price, not times the
+// total; the margin per unit is rounded to the digits a field shows before it
+// is multiplied.
+double profit_value(const ProfitOutput& output, const ProfitInputValues& inputs);
+
+}  // namespace abacus

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cost_model/calculator.h"
+#include "cost_model/catalogue.h"
+#include "cost_model/explanation.h"
+#include "cost_model/recipes.h"
+#include "cost_model/triggers.h"
+#include "write_trace.h"
+
+namespace abacus {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& items, std::string_view separator) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : std::string(separator)) + item;
+  return text;
+}
+
+std::string label(std::string_view field) {
+  std::string text(catalogue_entry(field).label);
+  if (text.ends_with(":")) text.pop_back();
+  return text;
+}
+
+std::string whole(double quantity) {
+  return std::to_string(static_cast<int>(quantity));
+}
+
+// Walks the tables on its own: each product's terms from the recipe table,
+// each ingredient's products from the trigger table with its quantity looked
+// up in the recipe that names it, the profit tool's from what it computes.
+TEST(Explanation, EveryFieldShowsItsRecipeAndWhereItGoesAsTheTablesSay) {
+  std::map<std::string_view, const Recipe*> recipe_of;
+  std::map<std::string_view, std::map<std::string_view, double>> quantity_in;
+  for (const Recipe& recipe : recipes()) {
+    recipe_of[recipe.product] = &recipe;
+    for (const RecipeTerm& term : recipe.terms()) {
+      quantity_in[term.ingredient][recipe.product] = term.quantity;
+    }
+  }
+  std::map<std::string_view, std::vector<std::string>> uses;
+  for (const Trigger& trigger : cost_triggers()) {
+    for (std::string_view product : trigger.products()) {
+      ASSERT_TRUE(quantity_in[trigger.field].contains(product)) << trigger.field << product;
+      uses[trigger.field].push_back(label(product) + " ×" +
+                                    whole(quantity_in[trigger.field][product]));
+    }
+    EXPECT_EQ(uses[trigger.field].size(), quantity_in[trigger.field].size()) << trigger.field;
+  }
+  const std::vector<std::string> every_output{"总售价", "扣百分之五手续费后实际收益",
+                                              "扣百分之三手续费后实际收益",
+                                              "扣百分之一手续费后实际收益"};
+  uses["编辑框_数量"] = every_output;
+  uses["编辑框_售价"] = every_output;
+  uses["编辑框_单个成本"] = {every_output.begin() + 1, every_output.end()};
+
+  Calculator calculator;
+  std::map<std::string, int> shapes;
+  for (const CatalogueEntry& entry : catalogue()) {
+    SCOPED_TRACE(entry.name);
+    const std::vector<std::string> lines = lines_of(explain_field(calculator.fields(), entry.name));
+    std::size_t line = 0;
+    if (recipe_of.contains(entry.name)) {
+      std::vector<std::string> terms;
+      for (const RecipeTerm& term : recipe_of[entry.name]->terms()) {
+        terms.push_back(whole(term.quantity) + " × " + label(term.ingredient));
+      }
+      ASSERT_GE(lines.size(), 3u);
+      EXPECT_EQ(lines[0], label(entry.name) + " = " + joined(terms, " + "));
+      EXPECT_TRUE(lines[1].starts_with("= ")) << lines[1];
+      EXPECT_TRUE(lines[2].starts_with("= ")) << lines[2];
+      line = 3;
+      ++shapes["recipe"];
+    }
+    if (entry.role == Role::profit_output) {
+      ASSERT_EQ(lines.size(), 3u);
+      EXPECT_TRUE(lines[0].starts_with(label(entry.name) + " = ")) << lines[0];
+      line = 3;
+      ++shapes["profit formula"];
+    }
+    if (uses.contains(entry.name)) {
+      ASSERT_EQ(lines.size(), line + 1);
+      EXPECT_EQ(lines[line], "用于：" + joined(uses[entry.name], "、"));
+      ++shapes["used in"];
+    } else if (line == 0) {
+      EXPECT_EQ(lines, std::vector<std::string>{"不参与任何计算"});
+      ++shapes["nothing"];
+    } else {
+      EXPECT_EQ(lines.size(), line);
+    }
+  }
+  EXPECT_EQ(shapes, (std::map<std::string, int>{
+                        {"recipe", 38}, {"profit formula", 4}, {"used in", 63}, {"nothing", 5}}));
+}
+
+struct WorkingCase {
+  std::string_view name;
+  std::vector<std::pair<std::string_view, std::string_view>> typed;
+  std::string_view field;
+  std::string_view explanation;
+};
+
+const WorkingCase kWorkings[] = {
+    {"empty ingredients count as 0",
+     {{"编辑框_魔法珍珠", "5"}},
+     "编辑框_魔力结晶",
+     "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n= 10"},
+    {"junk after a number is not read",
+     {{"编辑框_魔法珍珠", "12abc"}, {"编辑框_璀璨玫瑰", "abc"}},
+     "编辑框_魔力结晶",
+     "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 12 + 2 × 0\n= 24"},
+    {"an overflowing price",
+     {{"编辑框_营养蘑菇", "1e999"}},
+     "编辑框_专家HP",
+     "专家HP = 2 × 营养蘑菇 + 2 × 蜂蜜\n= 2 × 1.#INF + 2 × 0\n= 1.#INF\n用于：达人HP ×1"},
+    {"an infinity a field shows reads back as 1",
+     {{"编辑框_营养蘑菇", "1e999"}},
+     "编辑框_达人HP",
+     "达人HP = 1 × 专家HP + 2 × 野山参\n= 1 × 1 + 2 × 0\n= 1\n用于：大师HP ×1"},
+    // Adding the rounded 5 × 7872175971900 + 5 × 0.941 first would show
+    // 3.93608798595e+013.
+    {"three terms add with the partial sum unrounded",
+     {{"编辑框_金色小晶块", "7872175971900"},
+      {"编辑框_黄金粉末", "0.941"},
+      {"编辑框_强韧的灵魂精髓", "0.292"}},
+     "编辑框_精神刺激",
+     "精神刺激 = 5 × 金色小晶块 + 5 × 黄金粉末 + 1 × 强韧的灵魂精髓\n"
+     "= 5 × 7872175971900 + 5 × 0.941 + 1 × 0.292\n= 3.936087985951e+013"},
+    {"a net return",
+     {{"编辑框_数量", "10"}, {"编辑框_单个成本", "80"}, {"编辑框_售价", "100"}},
+     "编辑框_5实际收益",
+     "扣百分之五手续费后实际收益 = (单个出售价格 − 单个成本价格) × 数量 − 单个出售价格 × 0.05\n"
+     "= (100 − 80) × 10 − 100 × 0.05\n= 195"},
+    {"the total sale price",
+     {{"编辑框_数量", "10"}, {"编辑框_单个成本", "80"}, {"编辑框_售价", "100"}},
+     "编辑框_总售价",
+     "总售价 = 单个出售价格 × 数量\n= 100 × 10\n= 1000"},
+    {"a negative margin",
+     {{"编辑框_单个成本", "80"}, {"编辑框_售价", ""}},
+     "编辑框_1实际收益",
+     "扣百分之一手续费后实际收益 = (单个出售价格 − 单个成本价格) × 数量 − 单个出售价格 × 0.01\n"
+     "= (0 − 80) × 1 − 0 × 0.01\n= -80"},
+};
+
+TEST(Explanation, TheNumbersAreWhatTheCalculationReadAndItsResultIsTheField) {
+  for (const WorkingCase& row : kWorkings) {
+    SCOPED_TRACE(row.name);
+    Calculator calculator;
+    FieldStore& fields = calculator.fields();
+    for (const auto& [field, text] : row.typed) fields.user_change(field, text);
+    const std::string explanation = explain_field(fields, row.field);
+    EXPECT_EQ(explanation, row.explanation);
+    EXPECT_EQ(lines_of(explanation)[2], "= " + fields.read(row.field));
+  }
+}
+
+// With every price typed and rippled out, each working ends in the text its
+// field shows; and making the 88 texts writes nothing and runs nothing.
+TEST(Explanation, AgreesWithEveryFigureAndChangesNothing) {
+  Calculator calculator;
+  FieldStore& fields = calculator.fields();
+  int price = 0;
+  for (const CatalogueEntry& entry : catalogue()) {
+    if (entry.role == Role::material || entry.role == Role::profit_input) {
+      fields.user_change(entry.name, std::to_string(++price * 7) + ".13");
+    }
+  }
+  std::vector<std::string> before;
+  for (const CatalogueEntry& entry : catalogue()) before.push_back(fields.read(entry.name));
+
+  testing::WriteTrace trace(fields);
+  for (const CatalogueEntry& entry : catalogue()) {
+    SCOPED_TRACE(entry.name);
+    const std::vector<std::string> lines = lines_of(explain_field(fields, entry.name));
+    const bool computed = entry.role == Role::intermediate_product ||
+                          entry.role == Role::final_product || entry.role == Role::profit_output;
+    if (computed) {
+      EXPECT_EQ(lines.at(2), "= " + fields.read(entry.name));
+    }
+  }
+  EXPECT_TRUE(trace.writes.empty());
+  std::vector<std::string> after;
+  for (const CatalogueEntry& entry : catalogue()) after.push_back(fields.read(entry.name));
+  EXPECT_EQ(after, before);
+}
+
+TEST(Explanation, AFieldIndexExplainsTheSameField) {
+  Calculator calculator;
+  const FieldStore& fields = calculator.fields();
+  for (FieldIndex field = 0; field < fields.size(); ++field) {
+    EXPECT_EQ(explain_field(fields, field), explain_field(fields, fields.definition(field).name));
+  }
+}
+
+}  // namespace
+}  // namespace abacus
