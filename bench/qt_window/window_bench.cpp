@@ -33,8 +33,8 @@
 #include <utility>
 #include <vector>
 
-#include "main_window/main_window.h"
-#include "main_window/window_description.h"
+#include "qt_window/main_window.h"
+#include "window_model/window_description.h"
 
 namespace {
 

@@ -1,10 +1,15 @@
 #include <QApplication>
 
-#include "main_window/startup.h"
+#include <string_view>
+
+#include "qt_window/startup.h"
+#include "window_model/program_version.h"
 
 int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("recipe-abacus"));
-  QApplication::setApplicationVersion(QStringLiteral(ABACUS_VERSION));
+  const std::string_view version = abacus::program_version();
+  QApplication::setApplicationVersion(
+      QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())));
   // Lets the desktop match the window to recipe-abacus.desktop and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("recipe-abacus"));
   return abacus::run_program(argc, argv);

@@ -10,12 +10,6 @@
 
 namespace abacus {
 
-namespace {
-
-constexpr std::string_view kQuantity = "编辑框_数量";
-
-}  // namespace
-
 struct Calculator::Handlers {
   explicit Handlers(FieldStore& fields) : costs(fields), profit(fields), clear(fields) {}
 
@@ -28,7 +22,7 @@ Calculator::Calculator(CellFactory make_cell)
     : fields_(catalogue_field_definitions(), std::move(make_cell)) {
   const ScopedHold building(fields_);
   for (const CatalogueEntry& entry : catalogue()) {
-    fields_.write(entry.name, entry.name == kQuantity ? "1" : "");
+    fields_.write(entry.name, entry.initial_text);
   }
   handlers_ = std::make_unique<Handlers>(fields_);
   handlers_->costs.bind_handlers();

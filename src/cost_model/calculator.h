@@ -6,8 +6,8 @@
 
 namespace abacus {
 
-// The whole calculator without a screen: the 88 fields, "1" in the quantity
-// and every other field empty (set under the hold, so no handler runs), the
+// The whole calculator without a screen: the 88 fields showing the
+// catalogue's initial texts (set under the hold, so no handler runs), the
 // recipe handlers and the profit tool bound. A field's index in fields() is
 // its index in catalogue().
 class Calculator {

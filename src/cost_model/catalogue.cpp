@@ -13,8 +13,9 @@ using enum Role;
 using enum InputKind;
 
 // Every field of the window: control name, the label beside it, its group box
-// and that box's caption, its role, what the player may type and how many
-// characters (0: no bound). Group by group, top to bottom as shown.
+// and that box's caption, its role, what the player may type, how many
+// characters (0: no bound) and the text it starts with (empty unless given).
+// Group by group, top to bottom as shown.
 constexpr std::array<CatalogueEntry, 88> kCatalogue{{
     {"编辑框_魔法珍珠", "魔法珍珠", "分组框1", "低级材料", material, double_precision, 6},
     {"编辑框_璀璨玫瑰", "璀璨玫瑰", "分组框1", "低级材料", material, double_precision, 6},
@@ -102,7 +103,7 @@ constexpr std::array<CatalogueEntry, 88> kCatalogue{{
     {"编辑框_神秘世界", "神秘世界", "分组框7", "BUFF", final_product, double_precision, 9},
     {"编辑框_锐眼药剂", "锐眼药剂", "分组框7", "BUFF", material, double_precision, 9},
     {"编辑框_鹰眼药水", "鹰眼药水", "分组框7", "BUFF", final_product, double_precision, 9},
-    {"编辑框_数量", "数量:", "分组框8", "利润计算工具", profit_input, integer, 0},
+    {"编辑框_数量", "数量:", "分组框8", "利润计算工具", profit_input, integer, 0, "1"},
     {"编辑框_单个成本", "单个成本价格:", "分组框8", "利润计算工具", profit_input, floating, 0},
     {"编辑框_售价", "单个出售价格:", "分组框8", "利润计算工具", profit_input, integer, 0},
     {"编辑框_总售价", "总售价:", "分组框8", "利润计算工具", profit_output, read_only, 0},

@@ -25,7 +25,8 @@ struct CatalogueEntry {
   std::string_view group_caption;  // that group box's caption, "低级材料"
   Role role;
   InputKind kind;
-  int max_length;  // 0: no bound
+  int max_length;                      // 0: no bound
+  std::string_view initial_text = {};  // what it shows at start, before any handler runs
 };
 
 // The 88 fields, group by group, top to bottom as the window shows them.

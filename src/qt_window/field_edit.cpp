@@ -1,4 +1,4 @@
-#include "main_window/field_edit.h"
+#include "qt_window/field_edit.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -12,7 +12,7 @@
 #include <limits>
 #include <string>
 
-#include "main_window/gbk_length.h"
+#include "window_model/gbk_length.h"
 
 namespace abacus {
 
@@ -49,6 +49,25 @@ bool tabbed_in(Qt::FocusReason reason) {
          reason == Qt::ShortcutFocusReason;
 }
 
+FocusLoss focus_loss(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::PopupFocusReason:
+      return FocusLoss::to_popup_menu;
+    case Qt::ActiveWindowFocusReason:
+      return FocusLoss::to_another_window;
+    default:
+      return FocusLoss::to_another_control;
+  }
+}
+
+std::u16string_view utf16(QStringView text) {
+  return {text.utf16(), static_cast<std::size_t>(text.size())};
+}
+
+QString to_qstring(std::u16string_view text) {
+  return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+
 // The edit box is the cell, so a read always sees what the player sees.
 class FieldEditCell final : public TextCell {
  public:
@@ -67,7 +86,7 @@ class FieldEditCell final : public TextCell {
 }  // namespace
 
 FieldEdit::FieldEdit(InputKind kind, int max_length, QWidget* parent)
-    : QLineEdit(parent), max_length_(max_length) {
+    : QLineEdit(parent), kind_(kind), max_length_(max_length) {
   // QLineEdit's own limit would also cut what the program writes.
   setMaxLength(std::numeric_limits<int>::max());
   setReadOnly(kind == InputKind::read_only);
@@ -94,8 +113,8 @@ void FieldEdit::detach() {
 }
 
 void FieldEdit::show_written_text(const QString& text) {
-  const Selection old = hasFocus() ? live_selection() : kept_;
-  const int caret = std::min(std::min(old.anchor, old.cursor), static_cast<int>(text.size()));
+  const int caret =
+      caret_after_write(hasFocus() ? live_selection() : kept_, static_cast<int>(text.size()));
   // setText emits textChanged but never textEdited, so no user change is
   // reported for it; it also tells assistive technology about the new text.
   setText(text);
@@ -105,20 +124,13 @@ void FieldEdit::show_written_text(const QString& text) {
 
 void FieldEdit::paste_fitting(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  QString pasted = QGuiApplication::clipboard()->text(mode);
-  // A one-line box takes the first line of a longer paste.
-  if (const qsizetype line_end = pasted.indexOf(u'\n'); line_end >= 0) {
-    pasted.truncate(line_end);
-    if (pasted.endsWith(u'\r')) pasted.chop(1);
-  }
-  const QString fits = fitting(pasted);
-  if (fits.isEmpty() && !hasSelectedText()) return;
-  insert(fits);
+  const QString clipboard = QGuiApplication::clipboard()->text(mode);
+  const auto pasted = pasted_insertion(live_state(), utf16(clipboard), max_length_);
+  if (pasted) insert(to_qstring(*pasted));
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
-  // Alt+D belongs to the window's quick clear; no other Alt chord types.
-  if (event->modifiers() & Qt::AltModifier) {
+  if (!key_types_into_field(event->modifiers().testFlag(Qt::AltModifier))) {
     event->ignore();
     return;
   }
@@ -131,7 +143,7 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  const QString typed = fitting(accepted_characters(event->text()));
+  const QString typed = typed_insertion(event->text());
   if (typed.isEmpty()) {
     event->accept();
     return;
@@ -152,7 +164,7 @@ void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
-  const QString typed = fitting(accepted_characters(committed));
+  const QString typed = typed_insertion(committed);
   if (typed == committed) {
     QLineEdit::inputMethodEvent(event);
     return;
@@ -177,8 +189,7 @@ void FieldEdit::focusInEvent(QFocusEvent* event) {
 
 void FieldEdit::focusOutEvent(QFocusEvent* event) {
   kept_ = live_selection();
-  // A context menu borrows the focus without the field losing it.
-  if (fields_ != nullptr && event->reason() != Qt::PopupFocusReason) {
+  if (fields_ != nullptr && focus_loss_tidies(focus_loss(event->reason()))) {
     fields_->focus_lost(field_);
   }
   QLineEdit::focusOutEvent(event);
@@ -219,39 +230,28 @@ void FieldEdit::paintEvent(QPaintEvent* event) {
                    palette().color(QPalette::Text));
 }
 
-FieldEdit::Selection FieldEdit::live_selection() const {
+Selection FieldEdit::live_selection() const {
   const int cursor = cursorPosition();
   if (!hasSelectedText()) return {cursor, cursor};
   const int anchor = selectionStart() == cursor ? selectionEnd() : selectionStart();
   return {anchor, cursor};
 }
 
+EditState FieldEdit::live_state() const {
+  return {std::u16string(utf16(text())), live_selection()};
+}
+
 void FieldEdit::restore(Selection selection) {
-  const int length = static_cast<int>(text().size());
-  const int anchor = std::min(selection.anchor, length);
-  const int cursor = std::min(selection.cursor, length);
-  if (anchor == cursor) {
-    setCursorPosition(cursor);
+  const Selection kept = selection_on_return(selection, static_cast<int>(text().size()));
+  if (kept.empty()) {
+    setCursorPosition(kept.cursor);
   } else {
-    setSelection(anchor, cursor - anchor);
+    setSelection(kept.anchor, kept.cursor - kept.anchor);
   }
 }
 
-QString FieldEdit::accepted_characters(QStringView typed) const {
-  if (fields_ == nullptr) return typed.toString();
-  QString accepted;
-  for (const char32_t character : typed.toUcs4()) {
-    if (fields_->character_typed(field_, character)) {
-      accepted += QString::fromUcs4(&character, 1);
-    }
-  }
-  return accepted;
-}
-
-QString FieldEdit::fitting(QStringView inserted) const {
-  if (max_length_ <= 0) return inserted.toString();
-  const int kept = gbk_length(text()) - gbk_length(selectedText());
-  return gbk_prefix(inserted, max_length_ - kept).toString();
+QString FieldEdit::typed_insertion(QStringView typed) const {
+  return to_qstring(abacus::typed_insertion(kind_, live_state(), utf16(typed), max_length_));
 }
 
 std::unique_ptr<TextCell> make_field_edit_cell(FieldEdit& edit) {

@@ -8,6 +8,7 @@
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
 #include "field_model/text_cell.h"
+#include "window_model/edit_rules.h"
 
 namespace abacus {
 
@@ -17,7 +18,7 @@ namespace abacus {
 // character for the filter, and the loss of the focus for the tidying.
 //
 // Where QLineEdit behaves unlike the edit control the calculator was made
-// for, the box makes up the difference:
+// for, the box makes up the difference, by the rules of edit_rules.h:
 //  - the length limit counts GBK bytes and binds only what the player types
 //    or pastes (a paste is cut to what fits); text the program writes is
 //    never cut;
@@ -56,19 +57,13 @@ class FieldEdit : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Selection {
-    int anchor = 0;
-    int cursor = 0;
-  };
-
   Selection live_selection() const;
+  EditState live_state() const;
   void restore(Selection selection);
-  // The characters of `typed` that the field's filter lets through.
-  QString accepted_characters(QStringView typed) const;
-  // The start of `inserted` that fits the length limit in place of the
-  // current selection.
-  QString fitting(QStringView inserted) const;
+  // What typing `typed` inserts in place of the current selection.
+  QString typed_insertion(QStringView typed) const;
 
+  InputKind kind_;
   int max_length_;
   FieldStore* fields_ = nullptr;
   FieldIndex field_ = 0;

@@ -1,4 +1,4 @@
-#include "main_window/group_frame.h"
+#include "qt_window/group_frame.h"
 
 #include <qdrawutil.h>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "main_window/main_window.h"
+#include "qt_window/main_window.h"
 
 #include <QEvent>
 #include <QFont>
@@ -16,14 +16,14 @@
 
 #include "cost_model/catalogue.h"
 #include "field_model/scoped_hold.h"
-#include "main_window/field_edit.h"
-#include "main_window/group_frame.h"
+#include "qt_window/field_edit.h"
+#include "qt_window/group_frame.h"
+#include "window_model/description_checks.h"
+#include "window_model/tab_order.h"
 
 namespace abacus {
 
 namespace {
-
-constexpr std::string_view kClearButton = "按钮_清零";
 
 QString to_qstring(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,10 +73,9 @@ QWidget* make_label(const ControlDescription& row, QWidget* parent) {
 }
 
 QWidget* make_field(const ControlDescription& row, QWidget* parent) {
-  const CatalogueEntry& entry = catalogue_entry(row.name);
   auto* edit = new FieldEdit(row.kind, row.max_length, parent);
   edit->show_written_text(to_qstring(row.text));
-  edit->setAccessibleName(to_qstring(entry.label));
+  edit->setAccessibleName(to_qstring(catalogue_entry(row.name).label));
   set_colour(*edit, QPalette::Text, to_qcolor(row.text_colour));
   set_colour(*edit, QPalette::Base, Qt::white);
   edit->setEnabled(row.enabled);
@@ -97,10 +96,6 @@ QWidget* make_button(const ControlDescription& row, QWidget* parent) {
   return button;
 }
 
-bool holds_controls(const QWidget* widget, const QWidget* window) {
-  return widget == window || qobject_cast<const QGroupBox*>(widget) != nullptr;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(std::span<const ControlDescription> description, QWidget* parent)
@@ -110,12 +105,7 @@ MainWindow::MainWindow(std::span<const ControlDescription> description, QWidget*
     // The calculator sets the initial texts under its own hold, through the
     // edit boxes, which are its cells.
     calculator_ = std::make_unique<Calculator>([this](const FieldDefinition& definition) {
-      const auto found = fields_.find(definition.name);
-      if (found == fields_.end()) {
-        throw std::runtime_error("the window has no edit box for the field " +
-                                 std::string(definition.name));
-      }
-      return make_field_edit_cell(*found->second);
+      return make_field_edit_cell(*fields_.at(std::string(definition.name)));
     });
     bind_fields();
   } catch (const std::runtime_error&) {
@@ -141,9 +131,7 @@ QWidget* MainWindow::control(std::string_view name) const {
 }
 
 void MainWindow::build(std::span<const ControlDescription> description) {
-  if (description.empty() || description.front().type != ControlType::window) {
-    throw std::runtime_error("the window description does not start with the window");
-  }
+  check_window_description(description);
   const ControlDescription& window = description.front();
   setObjectName(to_qstring(window.name));
   setWindowTitle(to_qstring(window.text));
@@ -156,14 +144,6 @@ void MainWindow::build(std::span<const ControlDescription> description) {
 
   for (const ControlDescription& row : description.subspan(1)) {
     const auto parent = controls_.find(row.parent);
-    if (parent == controls_.end() || !holds_controls(parent->second, this)) {
-      throw std::runtime_error("the control " + std::string(row.name) +
-                               " names no window or group box as its parent: \"" +
-                               std::string(row.parent) + "\"");
-    }
-    if (controls_.contains(row.name)) {
-      throw std::runtime_error("the control " + std::string(row.name) + " is described twice");
-    }
     QWidget* control = build_control(row, parent->second);
     control->setObjectName(to_qstring(row.name));
     control->setGeometry(row.left, row.top, row.width, row.height);
@@ -196,13 +176,13 @@ QWidget* MainWindow::build_control(const ControlDescription& row, QWidget* paren
     }
     case ControlType::button: {
       QWidget* button = make_button(row, parent);
-      if (row.name == kClearButton) clear_button_ = static_cast<QPushButton*>(button);
+      if (row.name == kQuickClearButton) clear_button_ = static_cast<QPushButton*>(button);
       return button;
     }
     case ControlType::window:
       break;
   }
-  throw std::runtime_error("the control " + std::string(row.name) + " is a second window");
+  throw std::logic_error("the description check lets no second window through");
 }
 
 void MainWindow::bind_fields() {
@@ -219,17 +199,16 @@ void MainWindow::bind_fields() {
 }
 
 void MainWindow::set_tab_order(std::span<const ControlDescription> description) {
-  std::vector<std::pair<int, QWidget*>> order;
-  for (const ControlDescription& row : description) {
-    if (row.tab_position > 0) order.emplace_back(row.tab_position, control(row.name));
+  std::vector<QWidget*> order;
+  for (const std::size_t row : tab_order(description)) {
+    order.push_back(control(description[row].name));
   }
-  std::ranges::sort(order, {}, &std::pair<int, QWidget*>::first);
   for (std::size_t next = 1; next < order.size(); ++next) {
-    QWidget::setTabOrder(order[next - 1].second, order[next].second);
+    QWidget::setTabOrder(order[next - 1], order[next]);
   }
   // The chain holds nothing else that takes the focus, so it wraps from the
   // last back to the first.
-  if (!order.empty()) order.front().second->setFocus();
+  if (!order.empty()) order.front()->setFocus();
 }
 
 bool MainWindow::event(QEvent* event) {

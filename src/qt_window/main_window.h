@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cost_model/calculator.h"
-#include "main_window/window_description.h"
+#include "window_model/window_description.h"
 
 class QPushButton;
 

@@ -1,4 +1,4 @@
-#include "main_window/startup.h"
+#include "qt_window/startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,7 +8,9 @@
 #include <memory>
 #include <string_view>
 
-#include "main_window/error_box.h"
+#include "qt_window/error_box.h"
+#include "window_model/error_box_text.h"
+#include "window_model/window_placement.h"
 
 // Qt's resource macro must be used outside any namespace.
 static void load_icon_resources() {
@@ -17,9 +19,6 @@ static void load_icon_resources() {
 
 namespace abacus {
 namespace {
-
-constexpr int window_outer_width = 818;
-constexpr int window_outer_height = 620;
 
 // Round to nearest with every exception masked, so an overflow or a division
 // by zero gives an infinity or a NaN and never traps, and on x86 the x87 unit
@@ -46,7 +45,8 @@ void place_centred(MainWindow& window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect whole_screen = screen->geometry();
   // move() places a top-level window's outer frame, title bar included.
-  window.move(whole_screen.topLeft() + centred_window_position(whole_screen.size()));
+  const PixelPoint centred = centred_window_position({whole_screen.width(), whole_screen.height()});
+  window.move(whole_screen.topLeft() + QPoint(centred.x, centred.y));
 }
 
 }  // namespace
@@ -63,10 +63,6 @@ QIcon program_icon() {
   return icon;
 }
 
-QPoint centred_window_position(QSize screen) {
-  return {(screen.width() - window_outer_width) / 2, (screen.height() - window_outer_height) / 2};
-}
-
 int run_start_routine(const StartupBindings& bindings) {
   reset_floating_point_state();
 
@@ -74,7 +70,7 @@ int run_start_routine(const StartupBindings& bindings) {
   try {
     window = std::make_unique<MainWindow>(bindings.description);
   } catch (...) {
-    return fatal_error(bindings, "载入启动窗口失败", 0);
+    return fatal_error(bindings, kWindowLoadFailure, 0);
   }
 
   QObject::connect(window.get(), &MainWindow::created, window.get(),

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QIcon>
-#include <QPoint>
-#include <QSize>
 
 #include <functional>
 #include <span>
 #include <string>
 
-#include "main_window/main_window.h"
-#include "main_window/window_description.h"
+#include "qt_window/main_window.h"
+#include "window_model/window_description.h"
 
 namespace abacus {
 
@@ -29,10 +27,6 @@ struct StartupBindings {
 // The program's icon: an abacus, 16 x 16 and 32 x 32 pixels, each in 16 and
 // in 256 colours.
 QIcon program_icon();
-
-// The window's outer top-left corner that centres 818 x 620 pixels on a
-// screen of that size, each coordinate truncated toward zero.
-QPoint centred_window_position(QSize screen);
 
 // Loads the window, shows it centred on the whole screen, runs the message
 // loop until the window is closed and then holds the fields for good. Needs a

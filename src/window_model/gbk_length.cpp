@@ -1,40 +1,34 @@
-#include "main_window/gbk_length.h"
+#include "window_model/gbk_length.h"
+
+#include "window_model/utf16_characters.h"
 
 namespace abacus {
 
 namespace {
 
-// Code units of the character that starts at `index`: two for a surrogate
-// pair, one otherwise.
-qsizetype character_units(QStringView text, qsizetype index) {
-  const bool pair =
-      text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate();
-  return pair ? 2 : 1;
-}
-
-int character_bytes(QChar first_unit) {
-  return first_unit.unicode() < 0x80 ? 1 : 2;
+int character_bytes(char16_t first_unit) {
+  return first_unit < 0x80 ? 1 : 2;
 }
 
 }  // namespace
 
-int gbk_length(QStringView text) {
+int gbk_length(std::u16string_view text) {
   int bytes = 0;
-  for (qsizetype index = 0; index < text.size(); index += character_units(text, index)) {
+  for (std::size_t index = 0; index < text.size(); index += character_units(text, index)) {
     bytes += character_bytes(text[index]);
   }
   return bytes;
 }
 
-QStringView gbk_prefix(QStringView text, int bytes) {
+std::u16string_view gbk_prefix(std::u16string_view text, int bytes) {
   int used = 0;
-  qsizetype index = 0;
+  std::size_t index = 0;
   while (index < text.size()) {
     used += character_bytes(text[index]);
     if (used > bytes) break;
     index += character_units(text, index);
   }
-  return text.first(index);
+  return text.substr(0, index);
 }
 
 }  // namespace abacus

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/window_description.h"
+#include "window_model/window_description.h"
 #include "window_test_support.h"
 
 namespace abacus {

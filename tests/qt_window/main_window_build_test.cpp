@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cost_model/catalogue.h"
-#include "main_window/window_description.h"
+#include "window_model/window_description.h"
 #include "window_test_support.h"
 
 namespace abacus {

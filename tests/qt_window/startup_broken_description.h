@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "main_window/window_description.h"
+#include "window_model/window_description.h"
 
 namespace abacus {
 

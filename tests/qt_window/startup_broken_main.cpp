@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "main_window/error_box.h"
-#include "main_window/startup.h"
+#include "qt_window/error_box.h"
+#include "qt_window/startup.h"
 #include "startup_broken_description.h"
 
 namespace {

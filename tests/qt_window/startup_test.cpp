@@ -14,44 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "main_window/error_box.h"
-#include "main_window/startup.h"
+#include "qt_window/error_box.h"
+#include "qt_window/startup.h"
 #include "startup_broken_description.h"
+#include "window_model/error_box_text.h"
+#include "window_model/window_placement.h"
 
 namespace abacus {
 namespace {
 
-struct ErrorTextCase {
-  const char* name;
-  std::string_view message;
-  int code;
-  std::string_view expected;
-};
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ErrorTextCase& value, std::ostream* out) {
-  *out << value.name;
-}
-
-class ErrorBoxText : public ::testing::TestWithParam<ErrorTextCase> {};
-
-TEST_P(ErrorBoxText, LeavesOutAnEmptyMessageAndAZeroCode) {
-  EXPECT_EQ(error_box_text(GetParam().message, GetParam().code), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ErrorBoxText,
-    ::testing::Values(
-        ErrorTextCase{"WindowLoadFailure", "载入启动窗口失败", 0,
-                      "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"},
-        ErrorTextCase{"NeitherMessageNorCode", "", 0, "运行时出错!\r\n\r\n"},
-        ErrorTextCase{"NegativeCodeOnly", "", -5, "运行时出错!\r\n\r\n错误代码：-5\r\n\r\n"},
-        ErrorTextCase{"CodeBeforeMessage", "x", 2147483647,
-                      "运行时出错!\r\n\r\n错误代码：2147483647\r\n\r\n错误信息：x\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(Startup, ErrorBoxHasNoOwnerAnErrorIconAndOneOkButton) {
-  const auto box = make_error_box(error_box_text("载入启动窗口失败", 0));
+  const auto box = make_error_box(error_box_text(kWindowLoadFailure, 0));
   EXPECT_EQ(box->parentWidget(), nullptr);
   EXPECT_EQ(box->windowTitle(), QStringLiteral("错误"));
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
@@ -61,33 +34,6 @@ TEST(Startup, ErrorBoxHasNoOwnerAnErrorIconAndOneOkButton) {
   EXPECT_EQ(box->text().toStdString(), "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
   EXPECT_EQ(box->textFormat(), Qt::PlainText);
 }
-
-struct CentringCase {
-  const char* name;
-  QSize screen;
-  QPoint expected;
-};
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const CentringCase& value, std::ostream* out) {
-  *out << value.name;
-}
-
-class WindowCentring : public ::testing::TestWithParam<CentringCase> {};
-
-TEST_P(WindowCentring, TruncatesTowardZero) {
-  EXPECT_EQ(centred_window_position(GetParam().screen), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, WindowCentring,
-    ::testing::Values(CentringCase{"Xvfb", {1280, 1024}, {231, 202}},
-                      CentringCase{"OddWidthAndHeight", {1279, 1023}, {230, 201}},
-                      CentringCase{"Laptop", {1366, 768}, {274, 74}},
-                      // (817 - 818) / 2 is -0.5: toward zero gives 0, not -1.
-                      CentringCase{"OnePixelTooSmall", {817, 619}, {0, 0}},
-                      CentringCase{"SmallerThanTheWindow", {640, 480}, {-89, -70}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Startup, IconHoldsSixteenAndThirtyTwoPixelImages) {
   const QIcon icon = program_icon();
@@ -226,7 +172,9 @@ TEST(Startup, StartUpPutsTheFloatingPointUnitBackIntoItsDefaultState) {
 
 TEST(Startup, WindowStartsCentredOnTheWholeScreenWithTheFocusInTheFirstField) {
   const RunRecord record = run_and_close();
-  const QPoint centred = record.screen.topLeft() + centred_window_position(record.screen.size());
+  const PixelPoint position =
+      centred_window_position({record.screen.width(), record.screen.height()});
+  const QPoint centred = record.screen.topLeft() + QPoint(position.x, position.y);
   EXPECT_EQ(record.frame_after_start.top(), centred.y());
   // The offscreen platform's screen is 800 pixels wide and shifts a window
   // that sticks out to the left by its frame width; the run on a real X

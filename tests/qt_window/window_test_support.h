@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "main_window/main_window.h"
+#include "qt_window/main_window.h"
 
 // Lets GoogleTest print a QString in a failure message.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -1,4 +1,4 @@
-#include "main_window/window_description.h"
+#include "window_model/window_description.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cost_model/catalogue.h"
+#include "window_model/program_version.h"
+#include "window_model/tab_order.h"
 
 namespace abacus {
 namespace {
@@ -32,6 +35,7 @@ TEST(WindowDescription, StartsWithTheWindowAndHoldsEachKindOfControlInNumber) {
   EXPECT_EQ(window_row().text, "岚桥出品(配方算盘)");
   EXPECT_EQ(window_row().width, 818);
   EXPECT_EQ(window_row().height, 620);
+  EXPECT_EQ((PixelSize{window_row().width, window_row().height}), kWindowOuterSize);
 
   std::map<ControlType, int> count;
   for (const ControlDescription& row : window_description()) ++count[row.type];
@@ -165,6 +169,38 @@ TEST(WindowDescription, GroupBoxesTouchButNeverOverlap) {
       EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
     }
   }
+}
+
+TEST(WindowDescription, TabOrderRunsByTabPositionFromTheFirstPriceToTheButton) {
+  const auto rows = window_description();
+  const std::vector<std::size_t> order = tab_order(rows);
+  ASSERT_EQ(order.size(), 89U);
+  for (std::size_t step = 0; step < order.size(); ++step) {
+    EXPECT_EQ(rows[order[step]].tab_position, static_cast<int>(step) + 1);
+  }
+  EXPECT_EQ(rows[order.front()].name, "编辑框_魔法珍珠");
+  EXPECT_EQ(rows[order.back()].name, kQuickClearButton);
+}
+
+TEST(WindowDescription, RowsSharingATabPositionKeepTheirOrder) {
+  std::vector<ControlDescription> rows(4);
+  rows[0].tab_position = 2;
+  rows[1].tab_position = 0;
+  rows[2].tab_position = 1;
+  rows[3].tab_position = 2;
+  EXPECT_EQ(tab_order(rows), (std::vector<std::size_t>{2, 0, 3}));
+}
+
+TEST(WindowDescription, TheFieldsTakeTheCataloguesLabelsAndGroupCaptions) {
+  const auto rows = rows_by_name();
+  for (const CatalogueEntry& entry : catalogue()) {
+    EXPECT_EQ(rows.at(entry.group)->text, entry.group_caption) << entry.name;
+  }
+}
+
+TEST(WindowDescription, TheVersionIsTheProjects) {
+  EXPECT_EQ(program_version(), ABACUS_VERSION);
+  EXPECT_EQ(program_version(), "1.0.1.0");
 }
 
 TEST(WindowDescription, TheCreditLineEndsInTheBuildsContactNumber) {

@@ -1,0 +1,87 @@
+#include "window_model/edit_rules.h"
+
+#include "window_model/gbk_length.h"
+#include "window_model/utf16_characters.h"
+
+namespace abacus {
+
+namespace {
+
+// The selection's bounds, kept within the text.
+std::size_t selection_start(const EditState& box) {
+  return std::min(static_cast<std::size_t>(std::max(box.selection.start(), 0)), box.text.size());
+}
+
+std::size_t selection_end(const EditState& box) {
+  return std::min(static_cast<std::size_t>(std::max(box.selection.end(), 0)), box.text.size());
+}
+
+}  // namespace
+
+std::u16string typed_characters(InputKind kind, std::u16string_view typed) {
+  std::u16string accepted;
+  std::size_t index = 0;
+  while (index < typed.size()) {
+    const std::size_t units = character_units(typed, index);
+    if (accepts_character(kind, character_at(typed, index))) {
+      accepted.append(typed.substr(index, units));
+    }
+    index += units;
+  }
+  return accepted;
+}
+
+std::u16string_view fitting_insertion(const EditState& box, std::u16string_view inserted,
+                                      int max_length) {
+  if (max_length <= 0) return inserted;
+  const std::u16string_view text = box.text;
+  const std::size_t start = selection_start(box);
+  const int kept = gbk_length(text) - gbk_length(text.substr(start, selection_end(box) - start));
+  return gbk_prefix(inserted, max_length - kept);
+}
+
+std::u16string_view first_line(std::u16string_view pasted) {
+  const std::size_t line_end = pasted.find(u'\n');
+  if (line_end == std::u16string_view::npos) return pasted;
+  std::u16string_view line = pasted.substr(0, line_end);
+  if (line.ends_with(u'\r')) line.remove_suffix(1);
+  return line;
+}
+
+std::u16string typed_insertion(InputKind kind, const EditState& box, std::u16string_view typed,
+                               int max_length) {
+  return std::u16string(fitting_insertion(box, typed_characters(kind, typed), max_length));
+}
+
+std::optional<std::u16string> pasted_insertion(const EditState& box, std::u16string_view clipboard,
+                                               int max_length) {
+  const std::u16string_view fits = fitting_insertion(box, first_line(clipboard), max_length);
+  if (fits.empty() && box.selection.empty()) return std::nullopt;
+  return std::u16string(fits);
+}
+
+EditState with_insertion(const EditState& box, std::u16string_view insertion) {
+  const std::size_t start = selection_start(box);
+  std::u16string text = box.text;
+  text.replace(start, selection_end(box) - start, insertion);
+  const int caret = static_cast<int>(start + insertion.size());
+  return {std::move(text), {caret, caret}};
+}
+
+int caret_after_write(Selection before, int written_length) {
+  return std::min(before.start(), written_length);
+}
+
+Selection selection_on_return(Selection kept, int text_length) {
+  return {std::min(kept.anchor, text_length), std::min(kept.cursor, text_length)};
+}
+
+bool key_types_into_field(bool alt_held) {
+  return !alt_held;
+}
+
+bool focus_loss_tidies(FocusLoss loss) {
+  return loss != FocusLoss::to_popup_menu;
+}
+
+}  // namespace abacus
