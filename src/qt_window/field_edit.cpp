@@ -1,17 +1,23 @@
 #include "qt_window/field_edit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <limits>
 #include <string>
 
+#include "cost_model/explanation.h"
+#include "qt_window/field_accessible.h"
 #include "window_model/gbk_length.h"
 
 namespace abacus {
@@ -87,6 +93,10 @@ class FieldEditCell final : public TextCell {
 
 FieldEdit::FieldEdit(InputKind kind, int max_length, QWidget* parent)
     : QLineEdit(parent), kind_(kind), max_length_(max_length) {
+  // Screen readers get the field's own interface, which makes its
+  // description when asked. First, since any change below may already ask
+  // for the interface.
+  QAccessible::installFactory(&make_field_accessible);
   // QLineEdit's own limit would also cut what the program writes.
   setMaxLength(std::numeric_limits<int>::max());
   setReadOnly(kind == InputKind::read_only);
@@ -127,6 +137,40 @@ void FieldEdit::paste_fitting(QClipboard::Mode mode) {
   const QString clipboard = QGuiApplication::clipboard()->text(mode);
   const auto pasted = pasted_insertion(live_state(), utf16(clipboard), max_length_);
   if (pasted) insert(to_qstring(*pasted));
+}
+
+QString FieldEdit::explanation() const {
+  if (fields_ == nullptr) return {};
+  return QString::fromStdString(explain_field(*fields_, field_));
+}
+
+void FieldEdit::set_text_from_assistive_technology(const QString& text) {
+  if (isReadOnly()) return;
+  setText(text);
+  if (fields_ != nullptr) fields_->user_change(field_, text.toStdString());
+}
+
+QRect FieldEdit::character_rect(int offset) const {
+  // The caret's place shows where the text starts, scrolling included;
+  // cursorRect() reaches five pixels left of the caret's line.
+  const QString shown = text();
+  const QFontMetrics metrics = fontMetrics();
+  const QRect caret = cursorRect();
+  const int offset_in_text = std::clamp(offset, 0, static_cast<int>(shown.size()));
+  const int left = caret.left() + 5 + metrics.horizontalAdvance(shown.left(offset_in_text)) -
+                   metrics.horizontalAdvance(shown.left(cursorPosition()));
+  const int width =
+      offset_in_text < shown.size() ? metrics.horizontalAdvance(shown.at(offset_in_text)) : 0;
+  return {left, caret.top(), width, caret.height()};
+}
+
+bool FieldEdit::event(QEvent* event) {
+  // The working is made only when the pointer has rested on the field.
+  if (event->type() == QEvent::ToolTip && fields_ != nullptr) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), explanation(), this);
+    return true;
+  }
+  return QLineEdit::event(event);
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {

@@ -47,6 +47,17 @@ class FieldEdit : public QLineEdit {
   // cut to the room that the length limit leaves.
   void paste_fitting(QClipboard::Mode mode = QClipboard::Clipboard);
 
+  // The working behind the field's figure, made now from the current texts:
+  // the tooltip and the accessible description. Empty while detached.
+  QString explanation() const;
+
+  // A text that assistive technology sets: taken like the player's change.
+  // A read-only box refuses it.
+  void set_text_from_assistive_technology(const QString& text);
+
+  // Where the character at `offset` is drawn, in the box's coordinates.
+  QRect character_rect(int offset) const;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -55,6 +66,7 @@ class FieldEdit : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   Selection live_selection() const;

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <stdexcept>
@@ -136,6 +137,8 @@ void MainWindow::build(std::span<const ControlDescription> description) {
   setObjectName(to_qstring(window.name));
   setWindowTitle(to_qstring(window.text));
   setFont(window_font());
+  // The fields' workings show in tooltips, in the window's font.
+  QToolTip::setFont(font());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   setPalette(palette);

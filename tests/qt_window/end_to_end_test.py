@@ -4,8 +4,8 @@
 Starts recipe-abacus as its own process on the X display (an Xvfb server in
 the test pass), types a price with real key presses, reads the product
 fields back through the accessibility bus (AT-SPI), where each field carries
-the text of its label as its name, then closes the window the way a window
-manager does and checks that the process ends with exit code 0.
+the text of its label as its name and its working as its description, then
+closes the window the way a window manager does and checks that the process ends with exit code 0.
 
 Run under a private session bus, with Debian's Python (it has pyatspi):
     dbus-run-session -- /usr/bin/python3 end_to_end_test.py build/.../recipe-abacus
@@ -177,13 +177,22 @@ def run_checks(process):
     wait_for("magic crystal \"104\"", lambda: text_of(crystal) == "104")
     wait_for("upper element crystal \"156\"", lambda: text_of(element) == "156")
 
+    # Each field's description is its working, with the numbers of this moment.
+    working = "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 52 + 2 × 0\n= 104"
+    check(crystal.description == working,
+          f"the magic crystal's description is {crystal.description!r}, expected {working!r}")
+    uses = "用于：魔力结晶 ×2、上级元素结晶 ×3"
+    check(pearl.description == uses,
+          f"the magic pearl's description is {pearl.description!r}, expected {uses!r}")
+
     ask_window_to_close(window)
     try:
         exit_code = process.wait(timeout=TIMEOUT_SECONDS)
     except subprocess.TimeoutExpired:
         raise AssertionError("the program did not end after its window was closed")
     check(exit_code == 0, f"the program ended with exit code {exit_code}, expected 0")
-    print("end to end: typed prices reached the product fields; closing ended with 0")
+    print("end to end: typed prices reached the product fields and their descriptions; "
+          "closing ended with 0")
 
 
 if __name__ == "__main__":
