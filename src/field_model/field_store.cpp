@@ -1,5 +1,7 @@
 #include "field_model/field_store.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -31,6 +33,14 @@ class DepthGuard {
   int& depth_;
 };
 
+#ifndef NDEBUG
+[[noreturn]] void stop_at_index_past_end(FieldIndex index, std::size_t size) {
+  std::fprintf(stderr, "FieldStore: field index %zu is past the end of a store of %zu fields\n",
+               index, size);
+  std::abort();
+}
+#endif
+
 }  // namespace
 
 struct FieldStore::Impl {
@@ -49,6 +59,23 @@ struct FieldStore::Impl {
   int hold = 0;
   int depth = 0;
 
+  // Every call that takes an index reaches its field here. Debug builds stop
+  // at an index past the end (one resolved against another store's list, say)
+  // before it reads or writes outside the fields.
+  Field& at(FieldIndex index) {
+    check(index);
+    return fields[index];
+  }
+  const Field& at(FieldIndex index) const {
+    check(index);
+    return fields[index];
+  }
+  void check([[maybe_unused]] FieldIndex index) const {
+#ifndef NDEBUG
+    if (index >= fields.size()) stop_at_index_past_end(index, fields.size());
+#endif
+  }
+
   FieldIndex find(std::string_view name) const {
     const auto found = by_name.find(name);
     if (found == by_name.end()) {
@@ -60,14 +87,14 @@ struct FieldStore::Impl {
   // The change notification: dropped while held, nothing without a handler.
   void notify(FieldIndex index) {
     if (hold > 0) return;
-    const std::function<void()>& handler = fields[index].handler;
+    const std::function<void()>& handler = at(index).handler;
     if (!handler) return;
     DepthGuard running(depth);
     handler();
   }
 
   void store(FieldIndex index, std::string_view text) {
-    Field& field = fields[index];
+    Field& field = at(index);
     field.cell->set_text(text);
     if (observer) observer(field.definition.name, text);
   }
@@ -103,7 +130,7 @@ FieldIndex FieldStore::index_of(std::string_view name) const {
 }
 
 const FieldDefinition& FieldStore::definition(FieldIndex field) const {
-  return impl_->fields[field].definition;
+  return impl_->at(field).definition;
 }
 
 std::string FieldStore::read(std::string_view name) const {
@@ -111,7 +138,7 @@ std::string FieldStore::read(std::string_view name) const {
 }
 
 std::string FieldStore::read(FieldIndex field) const {
-  return impl_->fields[field].cell->text();
+  return impl_->at(field).cell->text();
 }
 
 void FieldStore::write(std::string_view name, std::string_view text) {
@@ -132,7 +159,7 @@ void FieldStore::bind(std::string_view name, std::function<void()> handler) {
 }
 
 void FieldStore::bind(FieldIndex field, std::function<void()> handler) {
-  impl_->fields[field].handler = std::move(handler);
+  impl_->at(field).handler = std::move(handler);
 }
 
 void FieldStore::hold() {
@@ -152,7 +179,7 @@ void FieldStore::user_change(std::string_view name, std::string_view new_text) {
 }
 
 void FieldStore::user_change(FieldIndex field, std::string_view new_text) {
-  Impl::Field& changed = impl_->fields[field];
+  Impl::Field& changed = impl_->at(field);
   if (changed.cell->text() != new_text) changed.cell->set_text(new_text);
   if (impl_->observer) impl_->observer(changed.definition.name, new_text);
   impl_->notify(field);
@@ -163,7 +190,7 @@ void FieldStore::focus_lost(std::string_view name) {
 }
 
 void FieldStore::focus_lost(FieldIndex field) {
-  const Impl::Field& left = impl_->fields[field];
+  const Impl::Field& left = impl_->at(field);
   if (left.definition.kind == InputKind::read_only) return;
   const std::string current = left.cell->text();
   const std::string tidied = tidy(left.definition.kind, current);
@@ -177,7 +204,7 @@ bool FieldStore::character_typed(std::string_view name, char32_t character) cons
 }
 
 bool FieldStore::character_typed(FieldIndex field, char32_t character) const {
-  return accepts_character(impl_->fields[field].definition.kind, character);
+  return accepts_character(impl_->at(field).definition.kind, character);
 }
 
 void FieldStore::set_write_observer(

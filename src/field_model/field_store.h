@@ -33,7 +33,8 @@ using CellFactory = std::function<std::unique_ptr<TextCell>(const FieldDefinitio
 // tidying runs the field's handler at once, nested inside the call that made
 // the change, so a change ripples depth first through the handlers it sets
 // off before the call returns. A name that is not a field throws
-// std::out_of_range naming it; an index past the end is a programming error.
+// std::out_of_range naming it; an index past the end is a programming error,
+// which debug builds stop at with a message.
 //
 // A handler that throws is a programming error too: the exception reaches the
 // caller of the write, and the store stays usable (hold and depth unchanged).

@@ -327,5 +327,26 @@ TEST_F(FieldStoreTest, AThrowingHandlerLeavesHoldAndDepthSound) {
   EXPECT_EQ(log, std::vector<std::string>{"run middle"});
 }
 
+// An index past the end stops a debug build with a message naming it, in
+// every call that takes an index, instead of touching memory past the fields.
+using FieldStoreDeathTest = FieldStoreTest;
+
+TEST_F(FieldStoreDeathTest, DebugBuildsStopAtAnIndexPastTheEnd) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "optimised builds leave the index check out";
+#else
+  const FieldIndex past_end = store.size();
+  const char* const message = "field index 5 is past the end of a store of 5 fields";
+  EXPECT_DEATH(store.read(past_end), message);
+  EXPECT_DEATH(store.definition(past_end), message);
+  EXPECT_DEATH(store.write(past_end, "1"), message);
+  EXPECT_DEATH(store.bind(past_end, [] {}), message);
+  EXPECT_DEATH(store.user_change(past_end, "1"), message);
+  EXPECT_DEATH(store.focus_lost(past_end), message);
+  EXPECT_DEATH(store.character_typed(past_end, U'1'), message);
+  EXPECT_DEATH(store.read(static_cast<FieldIndex>(-1)), "past the end");
+#endif
+}
+
 }  // namespace
 }  // namespace abacus
