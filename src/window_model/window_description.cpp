@@ -27,14 +27,24 @@ constexpr Colour kSkyBlue{0, 136, 255};
 // empty unless set.
 constexpr std::string_view kCreditLine = "岚桥出品  联系QQ：" ABACUS_CONTACT_NUMBER;
 
-ControlDescription window(std::string_view name, std::string_view title) {
+ControlDescription control(ControlType type, std::string_view name, std::string_view parent,
+                           int left, int top, int width, int height, std::string_view text,
+                           Colour colour) {
   return {.name = name,
-          .type = ControlType::window,
-          .width = kWindowOuterSize.width,
-          .height = kWindowOuterSize.height,
-          .text = title,
-          .text_colour = kBlack,
+          .type = type,
+          .parent = parent,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .text = text,
+          .text_colour = colour,
           .enabled = true};
+}
+
+ControlDescription window(std::string_view name, std::string_view title) {
+  return control(ControlType::window, name, {}, 0, 0, kWindowOuterSize.width,
+                 kWindowOuterSize.height, title, kBlack);
 }
 
 // The caption of a group box is the one its fields carry in the catalogue.
@@ -46,43 +56,23 @@ std::string_view group_caption(std::string_view group) {
 }
 
 ControlDescription group_box(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name,
-          .type = ControlType::group_box,
-          .parent = kWindow,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .text = group_caption(name),
-          .text_colour = kRed,
-          .enabled = true};
-}
-
-ControlDescription label(std::string_view name, std::string_view parent, int left, int top,
-                         int width, int height, std::string_view text, Colour colour) {
-  return {.name = name,
-          .type = ControlType::label,
-          .parent = parent,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .text = text,
-          .text_colour = colour,
-          .enabled = true};
+  return control(ControlType::group_box, name, kWindow, left, top, width, height,
+                 group_caption(name), kRed);
 }
 
 // The label that names a field shows the field's catalogue label.
 ControlDescription field_label(std::string_view name, std::string_view field,
                                std::string_view parent, int left, int top, int width, int height,
                                Colour colour = kBlack) {
-  return label(name, parent, left, top, width, height, catalogue_entry(field).label, colour);
+  return control(ControlType::label, name, parent, left, top, width, height,
+                 catalogue_entry(field).label, colour);
 }
 
 // Disabled labels take no mouse input but look like the enabled ones.
 ControlDescription disabled_label(std::string_view name, int left, int top, int width, int height,
                                   std::string_view text, Colour colour) {
-  ControlDescription row = label(name, kWindow, left, top, width, height, text, colour);
+  ControlDescription row =
+      control(ControlType::label, name, kWindow, left, top, width, height, text, colour);
   row.enabled = false;
   return row;
 }
@@ -91,34 +81,20 @@ ControlDescription disabled_label(std::string_view name, int left, int top, int 
 ControlDescription field(std::string_view name, std::string_view parent, int left, int top,
                          int width, int height, int tab_position) {
   const CatalogueEntry& entry = catalogue_entry(name);
-  return {.name = name,
-          .type = ControlType::field,
-          .parent = parent,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .text = entry.initial_text,
-          .text_colour = kBlack,
-          .enabled = true,
-          .kind = entry.kind,
-          .max_length = entry.max_length,
-          .tab_position = tab_position};
+  ControlDescription row = control(ControlType::field, name, parent, left, top, width, height,
+                                   entry.initial_text, kBlack);
+  row.kind = entry.kind;
+  row.max_length = entry.max_length;
+  row.tab_position = tab_position;
+  return row;
 }
 
 ControlDescription button(std::string_view name, std::string_view parent, int left, int top,
                           int width, int height, std::string_view caption, int tab_position) {
-  return {.name = name,
-          .type = ControlType::button,
-          .parent = parent,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .text = caption,
-          .text_colour = kBlack,
-          .enabled = true,
-          .tab_position = tab_position};
+  ControlDescription row =
+      control(ControlType::button, name, parent, left, top, width, height, caption, kBlack);
+  row.tab_position = tab_position;
+  return row;
 }
 
 // The main window and every control on it, one row each. Rows are grouped by
