@@ -1,0 +1,192 @@
+#include "win32_window/field_control.h"
+
+#include <commctrl.h>
+
+#include <optional>
+#include <string_view>
+
+#include "win32_window/wide_text.h"
+
+namespace abacus {
+
+namespace {
+
+constexpr UINT_PTR kFieldSubclassId = 1;
+constexpr WPARAM kControlA = 1;
+// The property by which a field's EDIT leads to its state.
+constexpr wchar_t kFieldProperty[] = L"RecipeAbacusField";
+
+std::wstring window_text(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)), L'\0');
+  if (!text.empty()) {
+    const int copied = GetWindowTextW(control, text.data(), static_cast<int>(text.size()) + 1);
+    text.resize(static_cast<std::size_t>(copied));
+  }
+  return text;
+}
+
+bool is_read_only(const FieldControl& field) {
+  return (GetWindowLongW(field.edit, GWL_STYLE) & ES_READONLY) != 0;
+}
+
+// Alt alone; Ctrl+Alt is AltGr on many keyboards and types characters.
+bool alt_chord_held() {
+  return GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0;
+}
+
+std::optional<std::wstring> clipboard_text(HWND owner) {
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
+  std::optional<std::wstring> text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+    if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data)); locked != nullptr) {
+      text = std::wstring(locked);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// A typed character: the kind's filter and the limit decide whether the EDIT
+// sees it. Control characters (Backspace, Ctrl+C/V/X/Z) always go on.
+bool on_character(FieldControl& field, WPARAM character) {
+  if (character < 32 || is_read_only(field)) return true;
+  if (!key_types_into_field(alt_chord_held())) return false;
+  const char16_t unit = static_cast<char16_t>(character);
+  const std::u16string insertion =
+      typed_insertion(field.kind, edit_state(field.edit), {&unit, 1}, field.max_length);
+  return !insertion.empty();
+}
+
+// A paste goes in as one replacement of the selection, so the EDIT reports
+// one change and one undo step for it.
+void on_paste(FieldControl& field) {
+  const std::optional<std::wstring> clipboard = clipboard_text(field.edit);
+  if (!clipboard) return;
+  const std::optional<std::u16string> insertion =
+      pasted_insertion(edit_state(field.edit), as_utf16(*clipboard), field.max_length);
+  if (!insertion) return;
+  const std::wstring text(as_wide(*insertion));
+  SendMessageW(field.edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                          UINT_PTR, DWORD_PTR reference) {
+  auto& field = *reinterpret_cast<FieldControl*>(reference);
+  switch (message) {
+    case WM_CHAR:
+    case WM_IME_CHAR:
+      if (wparam == kControlA) {
+        // Ctrl+A selects the whole text, as in every other edit box.
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        return 0;
+      }
+      if (!on_character(field, wparam)) return 0;
+      break;
+    case WM_PASTE:
+      if (is_read_only(field)) break;
+      on_paste(field);
+      return 0;
+    case WM_IME_COMPOSITION:
+      // The result comes back as WM_IME_CHAR, one character at a time,
+      // through the filter; the EDIT's own handling would insert it whole.
+      if (!is_read_only(field) && (lparam & GCS_RESULTSTR) != 0) {
+        return DefWindowProcW(edit, message, wparam, lparam);
+      }
+      break;
+    case WM_GETDLGCODE:
+      // Tabbing in keeps the caret and the selection: no select-all.
+      return DefSubclassProc(edit, message, wparam, lparam) & ~DLGC_HASSETSEL;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(edit, field_subclass_procedure, kFieldSubclassId);
+      RemovePropW(edit, kFieldProperty);
+      field.edit = nullptr;
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(edit, message, wparam, lparam);
+}
+
+class FieldCell final : public TextCell {
+ public:
+  explicit FieldCell(FieldControl& field) : field_(field) {}
+
+  std::string text() const override {
+    if (field_.edit == nullptr) return {};
+    return to_utf8(window_text(field_.edit));
+  }
+
+  // Shows the whole text (the EDIT's limit binds only the player), the caret
+  // where the old selection began.
+  void set_text(std::string_view text) override {
+    if (field_.edit == nullptr) return;
+    const Selection before = edit_state(field_.edit).selection;
+    const std::wstring wide = to_wide(text);
+    field_.writing = true;
+    SetWindowTextW(field_.edit, wide.c_str());
+    field_.writing = false;
+    const int caret = caret_after_write(before, static_cast<int>(wide.size()));
+    SendMessageW(field_.edit, EM_SETSEL, static_cast<WPARAM>(caret), caret);
+  }
+
+ private:
+  FieldControl& field_;
+};
+
+}  // namespace
+
+HWND create_field_control(FieldControl& field, HWND parent, int control_id,
+                          const std::wstring& initial_text) {
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+  if (field.kind == InputKind::read_only) style |= ES_READONLY;
+  HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", initial_text.c_str(), style, 0, 0, 0, 0,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
+                              GetModuleHandleW(nullptr), nullptr);
+  if (edit == nullptr) return nullptr;
+  field.edit = edit;
+  // The limit counts GBK bytes and is kept by the subclass; the EDIT's own
+  // counts characters, so it is set out of the way.
+  SendMessageW(edit, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+  if (!SetPropW(edit, kFieldProperty, &field) ||
+      !SetWindowSubclass(edit, field_subclass_procedure, kFieldSubclassId,
+                         reinterpret_cast<DWORD_PTR>(&field))) {
+    DestroyWindow(edit);
+    field.edit = nullptr;
+    return nullptr;
+  }
+  return edit;
+}
+
+void on_field_notification(FieldControl& field, WORD notification) {
+  if (field.fields == nullptr || field.edit == nullptr) return;
+  switch (notification) {
+    case EN_CHANGE:
+      if (!field.writing) field.fields->user_change(field.field, to_utf8(window_text(field.edit)));
+      break;
+    case EN_KILLFOCUS:
+      field.fields->focus_lost(field.field);
+      break;
+    default:
+      break;
+  }
+}
+
+FieldControl* field_of(HWND control) {
+  return control == nullptr ? nullptr
+                            : static_cast<FieldControl*>(GetPropW(control, kFieldProperty));
+}
+
+std::unique_ptr<TextCell> make_field_cell(FieldControl& field) {
+  return std::make_unique<FieldCell>(field);
+}
+
+EditState edit_state(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = window_text(edit);
+  return {std::u16string(as_utf16(text)), {static_cast<int>(start), static_cast<int>(end)}};
+}
+
+}  // namespace abacus

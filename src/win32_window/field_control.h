@@ -1,0 +1,59 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "field_model/field_store.h"
+#include "field_model/input_kind.h"
+#include "field_model/text_cell.h"
+#include "window_model/edit_rules.h"
+
+namespace abacus {
+
+// One field's single-line EDIT control and its binding to the field store.
+// The state lives here, reached from the control through its subclass's
+// reference data and a window property; the window owns it.
+//
+// The binding's contract:
+//  - a program write (the store's cell) sets the text with SetWindowTextW
+//    while `writing` is set, so the EN_CHANGE that the EDIT sends during the
+//    call is not taken for the player's; the store then notifies once;
+//  - every other EN_CHANGE is a change of the player's and notifies once;
+//  - EN_KILLFOCUS tidies the field;
+//  - typed characters (WM_CHAR, and input-method results through WM_IME_CHAR)
+//    pass the field's filter and its limit in GBK bytes; a paste (WM_PASTE,
+//    which Ctrl+V, Shift+Insert and the context menu send) takes the first
+//    line of the clipboard, cut to the limit; a character typed with Alt held
+//    types nothing;
+//  - a read-only field takes the focus and shows its caret, and the EDIT's
+//    read-only mode refuses every edit.
+struct FieldControl {
+  InputKind kind = InputKind::read_only;
+  int max_length = 0;
+  HWND edit = nullptr;
+  FieldStore* fields = nullptr;  // null until the store is bound, and after the end
+  FieldIndex field = 0;
+  bool writing = false;
+};
+
+// Creates the EDIT control of `field` as a child of `parent`, hidden, with
+// its initial text. Returns null when the system refuses.
+HWND create_field_control(FieldControl& field, HWND parent, int control_id,
+                          const std::wstring& initial_text);
+
+// What the parent does with an EDIT notification (the high word of a
+// WM_COMMAND's wParam) from this field.
+void on_field_notification(FieldControl& field, WORD notification);
+
+// The field state of an EDIT made by create_field_control, or null.
+FieldControl* field_of(HWND control);
+
+// The field store's cell for the field: the EDIT control itself.
+std::unique_ptr<TextCell> make_field_cell(FieldControl& field);
+
+// The EDIT's text and selection, as the edit-box rules take them.
+EditState edit_state(HWND edit);
+
+}  // namespace abacus

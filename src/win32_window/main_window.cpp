@@ -1,0 +1,522 @@
+#include "win32_window/main_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+#include "field_model/scoped_hold.h"
+#include "win32_window/dpi_scaling.h"
+#include "win32_window/group_box.h"
+#include "win32_window/wide_text.h"
+#include "window_model/description_checks.h"
+#include "window_model/tab_order.h"
+#include "window_model/window_placement.h"
+
+namespace abacus {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"RecipeAbacusMainWindow";
+// The program's icon in its resources: 16 x 16 and 32 x 32, in 16 and 256
+// colours.
+constexpr int kIconResource = 1;
+// A fixed frame: no sizing border, but the system menu, minimise, maximise
+// and close.
+constexpr DWORD kWindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kWindowExtendedStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
+// The smallest font a field may take to show its longest typed number whole,
+// in fifths of the window's font.
+constexpr int kSmallestFieldFontFifths = 4;
+
+COLORREF to_colorref(Colour colour) {
+  return RGB(colour.red, colour.green, colour.blue);
+}
+
+HICON program_icon(int size) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource),
+                                       IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+
+void register_window_class(WNDPROC procedure) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hIcon = program_icon(GetSystemMetrics(SM_CXICON));
+  window_class.hIconSm = program_icon(GetSystemMetrics(SM_CXSMICON));
+  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
+  window_class.lpszClassName = kWindowClass;
+  RegisterClassExW(&window_class);
+}
+
+[[noreturn]] void fail(std::string_view what, std::string_view name) {
+  throw std::runtime_error(std::string(what) + " " + std::string(name));
+}
+
+// Labels lie above the fields they touch, the fields and the button follow
+// their tab positions, group boxes lie beneath everything drawn in them.
+auto stacking_key(const ControlDescription& row) {
+  const int layer = row.type == ControlType::label ? 0 : row.type == ControlType::group_box ? 2 : 1;
+  return std::make_tuple(layer, row.tab_position);
+}
+
+// The longest number a player can type into a field: its limit in digits.
+std::wstring longest_typed_number(const ControlDescription& row) {
+  return std::wstring(static_cast<std::size_t>(std::max(row.max_length, 0)), L'9');
+}
+
+}  // namespace
+
+Win32MainWindow::Win32MainWindow(std::span<const ControlDescription> description)
+    : description_(description) {
+  check_window_description(description_);
+  try {
+    create_window(description_.front());
+    create_controls();
+    bind_fields();
+    stack_controls();
+    lay_out(dpi_of(window_));
+    // Built hidden, then every control shows at once.
+    for (const Control& control : controls_) {
+      if (control.handle != window_) ShowWindow(control.handle, SW_SHOWNA);
+    }
+  } catch (...) {
+    if (window_ != nullptr) DestroyWindow(window_);
+    for (const auto& [height, font] : fonts_) DeleteObject(font);
+    if (field_brush_ != nullptr) DeleteObject(field_brush_);
+    throw;
+  }
+}
+
+Win32MainWindow::~Win32MainWindow() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  for (const auto& [height, font] : fonts_) DeleteObject(font);
+  if (field_brush_ != nullptr) DeleteObject(field_brush_);
+}
+
+HWND Win32MainWindow::handle() const {
+  return window_;
+}
+
+HWND Win32MainWindow::control(std::string_view name) const {
+  const auto found = control_by_name_.find(name);
+  return found == control_by_name_.end() ? nullptr : controls_[found->second].handle;
+}
+
+std::string_view Win32MainWindow::name_of(HWND control) const {
+  const Control* record = control_record(control);
+  return record == nullptr ? std::string_view{} : record->row->name;
+}
+
+Calculator& Win32MainWindow::calculator() {
+  return *calculator_;
+}
+
+Win32MainWindow* Win32MainWindow::containing(HWND window) {
+  HWND root = window == nullptr ? nullptr : GetAncestor(window, GA_ROOT);
+  if (root == nullptr) return nullptr;
+  wchar_t class_name[64] = {};
+  GetClassNameW(root, class_name, static_cast<int>(std::size(class_name)));
+  if (std::wstring_view(class_name) != kWindowClass) return nullptr;
+  return reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+}
+
+void Win32MainWindow::create_window(const ControlDescription& row) {
+  INITCOMMONCONTROLSEX common_controls{sizeof common_controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&common_controls);
+  register_window_class(&procedure);
+  window_ = CreateWindowExW(kWindowExtendedStyle, kWindowClass, to_wide(row.text).c_str(),
+                            kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, row.width, row.height,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) fail("the system made no window for", row.name);
+  controls_.push_back({&row, window_});
+  control_by_name_.emplace(row.name, 0);
+
+  field_brush_ = CreateSolidBrush(RGB(255, 255, 255));
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof base_font_, &base_font_);
+  HDC screen = GetDC(nullptr);
+  base_font_dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+}
+
+void Win32MainWindow::create_controls() {
+  for (std::size_t index = 1; index < description_.size(); ++index) {
+    const ControlDescription& row = description_[index];
+    const Control& parent = controls_[control_by_name_.find(row.parent)->second];
+    const int control_id = kFirstControlId + static_cast<int>(index);
+    HWND handle = create_control(row, parent.handle, control_id);
+    if (handle == nullptr) fail("the system made no control for", row.name);
+    controls_.push_back({&row, handle});
+    control_by_name_.emplace(row.name, index);
+    if (row.type == ControlType::button && row.name == kQuickClearButton) clear_button_ = handle;
+  }
+}
+
+HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent, int control_id) {
+  const auto id_menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id));
+  const DWORD enabled = row.enabled ? 0 : WS_DISABLED;
+  switch (row.type) {
+    case ControlType::group_box:
+      return create_group_box(row, parent, window_, control_id);
+    case ControlType::label:
+      // Drawn by the window, so that a disabled label looks like the others.
+      return CreateWindowExW(0, L"STATIC", to_wide(row.text).c_str(),
+                             WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW | enabled, 0, 0, 0, 0,
+                             parent, id_menu, GetModuleHandleW(nullptr), nullptr);
+    case ControlType::field: {
+      auto& field = *fields_.emplace_back(std::make_unique<FieldControl>());
+      field.kind = row.kind;
+      field.max_length = row.max_length;
+      HWND edit = create_field_control(field, parent, control_id, to_wide(row.text));
+      if (edit != nullptr && !row.enabled) EnableWindow(edit, FALSE);
+      return edit;
+    }
+    case ControlType::button:
+      return CreateWindowExW(0, L"BUTTON", to_wide(row.text).c_str(),
+                             WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON |
+                                 BS_MULTILINE | BS_CENTER | BS_VCENTER | enabled,
+                             0, 0, 0, 0, parent, id_menu, GetModuleHandleW(nullptr), nullptr);
+    case ControlType::window:
+      break;
+  }
+  fail("a second window is described:", row.name);
+}
+
+void Win32MainWindow::bind_fields() {
+  calculator_ = std::make_unique<Calculator>([this](const FieldDefinition& definition) {
+    FieldControl* field = field_of(control(definition.name));
+    if (field == nullptr) fail("the window has no edit box for the field", definition.name);
+    return make_field_cell(*field);
+  });
+  FieldStore& fields = calculator_->fields();
+  const ScopedHold binding(fields);
+  for (const std::unique_ptr<FieldControl>& field : fields_) {
+    field->fields = &fields;
+    field->field = fields.index_of(name_of(field->edit));
+  }
+}
+
+void Win32MainWindow::stack_controls() {
+  for (const Control& parent : controls_) {
+    if (parent.handle != window_ && parent.row->type != ControlType::group_box) continue;
+    std::vector<const Control*> children;
+    for (const Control& control : controls_) {
+      if (control.handle != window_ && control.row->parent == parent.row->name) {
+        children.push_back(&control);
+      }
+    }
+    std::ranges::stable_sort(children, {},
+                             [](const Control* control) { return stacking_key(*control->row); });
+    HWND above = HWND_TOP;
+    for (const Control* child : children) {
+      SetWindowPos(child->handle, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      above = child->handle;
+    }
+  }
+}
+
+HFONT Win32MainWindow::font_of_height(int height) {
+  if (const auto found = fonts_.find(height); found != fonts_.end()) return found->second;
+  LOGFONTW font = base_font_;
+  font.lfHeight = height;
+  font.lfWidth = 0;
+  HFONT made = CreateFontIndirectW(&font);
+  if (made == nullptr) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  fonts_.emplace(height, made);
+  return made;
+}
+
+// The window's font, unless the field's longest typed number would not show
+// whole in it: then the largest smaller size that shows it, down to four
+// fifths of the window's font. Where even that is too small the field keeps
+// the window's font and scrolls, as any EDIT does.
+HFONT Win32MainWindow::font_for_field(const Control& field, UINT dpi) {
+  const std::wstring longest = longest_typed_number(*field.row);
+  if (longest.empty()) return window_font_;
+  RECT client;
+  GetClientRect(field.handle, &client);
+  const DWORD margins = static_cast<DWORD>(SendMessageW(field.handle, EM_GETMARGINS, 0, 0));
+  // One pixel is left for the caret after the last digit.
+  const int room = client.right - LOWORD(margins) - HIWORD(margins) - 1;
+  const int window_height = MulDiv(base_font_.lfHeight, static_cast<int>(dpi), base_font_dpi_);
+  const int sign = window_height < 0 ? -1 : 1;
+  const int smallest = window_height * kSmallestFieldFontFifths / 5;
+  HDC dc = GetDC(field.handle);
+  HFONT chosen = window_font_;
+  for (int height = window_height; height * sign >= smallest * sign; height -= sign) {
+    HFONT font = font_of_height(height);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, longest.c_str(), static_cast<int>(longest.size()), &extent);
+    SelectObject(dc, old);
+    if (extent.cx <= room) {
+      chosen = font;
+      break;
+    }
+  }
+  ReleaseDC(field.handle, dc);
+  return chosen;
+}
+
+void Win32MainWindow::lay_out(UINT dpi) {
+  window_font_ = font_of_height(MulDiv(base_font_.lfHeight, static_cast<int>(dpi), base_font_dpi_));
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
+
+  // A field is never lower than a line of its font and its sunken border.
+  HDC dc = GetDC(window_);
+  const HGDIOBJ old_font = SelectObject(dc, window_font_);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old_font);
+  ReleaseDC(window_, dc);
+  const int lowest_field = metrics.tmHeight + 2 * system_metric(SM_CYEDGE, dpi);
+  // Narrow inner margins, so that a 40-pixel field shows six digits.
+  const int margin = scaled(1, dpi);
+
+  SIZE extent{0, 0};
+  for (const Control& control : controls_) {
+    if (control.handle == window_) continue;
+    const ControlDescription& row = *control.row;
+    int height = scaled(row.height, dpi);
+    if (row.type == ControlType::field) height = std::max(height, lowest_field);
+    SetWindowPos(control.handle, nullptr, scaled(row.left, dpi), scaled(row.top, dpi),
+                 scaled(row.width, dpi), height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
+    if (row.type == ControlType::field) {
+      SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                   MAKELPARAM(margin, margin));
+      HFONT font = font_for_field(control, dpi);
+      if (font != window_font_) {
+        SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+      }
+    }
+    if (row.parent == description_.front().name) {
+      extent.cx = std::max<LONG>(extent.cx, scaled(row.left + row.width, dpi));
+      extent.cy = std::max<LONG>(extent.cy, scaled(row.top, dpi) + height);
+    }
+  }
+
+  // The described outer size, or larger where the frame leaves too little
+  // room for the controls.
+  const ControlDescription& window = description_.front();
+  const SIZE needed = outer_size_for_client(extent, kWindowStyle, kWindowExtendedStyle, dpi);
+  const int width = std::max(scaled(window.width, dpi), static_cast<int>(needed.cx));
+  const int height = std::max(scaled(window.height, dpi), static_cast<int>(needed.cy));
+  SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void Win32MainWindow::show_centred() {
+  const UINT dpi = dpi_of(window_);
+  // The centring works in the description's pixels.
+  const PixelSize screen{MulDiv(GetSystemMetrics(SM_CXSCREEN), 96, static_cast<int>(dpi)),
+                         MulDiv(GetSystemMetrics(SM_CYSCREEN), 96, static_cast<int>(dpi))};
+  const PixelPoint corner = centred_window_position(screen);
+  SetWindowPos(window_, nullptr, scaled(corner.x, dpi), scaled(corner.y, dpi), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(window_, SW_SHOWNORMAL);
+  UpdateWindow(window_);
+}
+
+const Win32MainWindow::Control* Win32MainWindow::control_record(HWND control) const {
+  if (control == nullptr) return nullptr;
+  if (control == window_) return &controls_.front();
+  const int index = GetDlgCtrlID(control) - kFirstControlId;
+  if (index <= 0 || static_cast<std::size_t>(index) >= controls_.size()) return nullptr;
+  const Control& record = controls_[static_cast<std::size_t>(index)];
+  return record.handle == control ? &record : nullptr;
+}
+
+bool Win32MainWindow::handle_window_key(const MSG& message) {
+  if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
+    return false;
+  }
+  const bool control_held = GetKeyState(VK_CONTROL) < 0;
+  const bool shift_held = GetKeyState(VK_SHIFT) < 0;
+  switch (message.message) {
+    case WM_KEYDOWN:
+      switch (message.wParam) {
+        case VK_TAB:
+          if (control_held) return false;
+          move_focus(shift_held ? -1 : 1);
+          return true;
+        case VK_RETURN:
+        case VK_ESCAPE:
+        case VK_F1:
+          return true;
+        default:
+          return false;
+      }
+    case WM_SYSKEYDOWN: {
+      const bool alt_held = (message.lParam & (1 << 29)) != 0;
+      if (alt_held && !control_held && !shift_held && message.wParam == 'D') {
+        click_quick_clear();
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void Win32MainWindow::move_focus(int step) {
+  const std::vector<std::size_t> order = tab_order(description_);
+  if (order.empty()) return;
+  const auto count = static_cast<int>(order.size());
+  const HWND focus = GetFocus();
+  int position = step > 0 ? -1 : 0;
+  for (int index = 0; index < count; ++index) {
+    if (controls_[order[static_cast<std::size_t>(index)]].handle == focus) position = index;
+  }
+  for (int tried = 0; tried < count; ++tried) {
+    position = ((position + step) % count + count) % count;
+    HWND next = controls_[order[static_cast<std::size_t>(position)]].handle;
+    if (IsWindowVisible(next) && IsWindowEnabled(next)) {
+      SetFocus(next);
+      return;
+    }
+  }
+}
+
+void Win32MainWindow::click_quick_clear() {
+  if (clear_button_ == nullptr || !IsWindowVisible(clear_button_) ||
+      !IsWindowEnabled(clear_button_)) {
+    return;
+  }
+  SendMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(clear_button_), BN_CLICKED),
+               reinterpret_cast<LPARAM>(clear_button_));
+}
+
+LRESULT CALLBACK Win32MainWindow::procedure(HWND window, UINT message, WPARAM wparam,
+                                            LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    // From here on the object is reachable from its window.
+    auto* created = reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+  }
+  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  switch (message) {
+    case WM_COMMAND:
+      self->on_command(wparam, lparam);
+      return 0;
+    case WM_DRAWITEM:
+      return self->on_draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return self->on_control_colour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+    case WM_ACTIVATE:
+      self->on_activate(wparam);
+      return 0;
+    case WM_SETFOCUS:
+      self->on_set_focus();
+      return 0;
+    case WM_DPICHANGED:
+      self->on_dpi_changed(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
+    case WM_DESTROY:
+      self->on_destroy();
+      return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      self->window_ = nullptr;
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void Win32MainWindow::on_command(WPARAM wparam, LPARAM lparam) {
+  // Enter and Esc never reach here as IDOK or IDCANCEL: the window eats them.
+  const auto control = reinterpret_cast<HWND>(lparam);
+  if (control == nullptr) return;
+  const WORD notification = HIWORD(wparam);
+  if (FieldControl* field = field_of(control); field != nullptr) {
+    on_field_notification(*field, notification);
+  } else if (control == clear_button_ && notification == BN_CLICKED && calculator_ != nullptr) {
+    calculator_->quick_clear();
+  }
+}
+
+LRESULT Win32MainWindow::on_draw_item(const DRAWITEMSTRUCT& item) {
+  const Control* record = control_record(item.hwndItem);
+  if (item.CtlType != ODT_STATIC || record == nullptr) return FALSE;
+  RECT area = item.rcItem;
+  FillRect(item.hDC, &area, GetSysColorBrush(COLOR_3DFACE));
+  const std::wstring text = to_wide(record->row->text);
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
+  const HGDIOBJ old_font = SelectObject(item.hDC, font != nullptr ? font : window_font_);
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, to_colorref(record->row->text_colour));
+  DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &area,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, old_font);
+  return TRUE;
+}
+
+LRESULT Win32MainWindow::on_control_colour(HDC dc, HWND control) {
+  const Control* record = control_record(control);
+  if (record != nullptr && record->row->type == ControlType::field) {
+    // Read-only fields too are white: black on white, like the others.
+    SetTextColor(dc, to_colorref(record->row->text_colour));
+    SetBkColor(dc, RGB(255, 255, 255));
+    return reinterpret_cast<LRESULT>(field_brush_);
+  }
+  if (record != nullptr) SetTextColor(dc, to_colorref(record->row->text_colour));
+  SetBkColor(dc, GetSysColor(COLOR_3DFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
+}
+
+void Win32MainWindow::on_activate(WPARAM wparam) {
+  if (LOWORD(wparam) == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_, focus)) remembered_focus_ = focus;
+    return;
+  }
+  if (IsIconic(window_)) return;
+  on_set_focus();
+}
+
+// The focus goes back where it was when the window was left, or else to the
+// first of the tab order.
+void Win32MainWindow::on_set_focus() {
+  HWND target = remembered_focus_;
+  remembered_focus_ = nullptr;
+  if (target == nullptr || !IsWindow(target) || !IsWindowEnabled(target)) {
+    const std::vector<std::size_t> order = tab_order(description_);
+    target = nullptr;
+    for (const std::size_t index : order) {
+      HWND candidate = controls_[index].handle;
+      if (IsWindowEnabled(candidate)) {
+        target = candidate;
+        break;
+      }
+    }
+  }
+  if (target != nullptr) SetFocus(target);
+}
+
+void Win32MainWindow::on_dpi_changed(UINT dpi, const RECT& suggested) {
+  lay_out(dpi);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The end: no handler runs again, not even for the tidying that the
+// controls' destruction sets off.
+void Win32MainWindow::on_destroy() {
+  if (calculator_ != nullptr) calculator_->fields().hold();
+  for (const std::unique_ptr<FieldControl>& field : fields_) field->fields = nullptr;
+  PostQuitMessage(0);
+}
+
+}  // namespace abacus

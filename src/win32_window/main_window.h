@@ -1,0 +1,101 @@
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cost_model/calculator.h"
+#include "win32_window/field_control.h"
+#include "window_model/window_description.h"
+
+namespace abacus {
+
+// The program's one window on Windows, built from its description by one
+// loop: the group boxes, labels, EDIT fields and the quick-clear button, each
+// at its described place scaled to the monitor's DPI. The EDIT controls are
+// the cells that hold the field texts. The constructor builds the window
+// hidden and throws std::runtime_error when the description is faulty or the
+// system refuses a control; start-up turns that into the error box.
+//
+// The window procedure hands each message to one small member function; the
+// object is reached from the window through GWLP_USERDATA.
+class Win32MainWindow {
+ public:
+  explicit Win32MainWindow(std::span<const ControlDescription> description = window_description());
+  ~Win32MainWindow();
+  Win32MainWindow(const Win32MainWindow&) = delete;
+  Win32MainWindow& operator=(const Win32MainWindow&) = delete;
+
+  // Null once the window has been destroyed (closed).
+  HWND handle() const;
+  // The control of that name, or null.
+  HWND control(std::string_view name) const;
+  // The control's name, or the empty text.
+  std::string_view name_of(HWND control) const;
+  Calculator& calculator();
+
+  // Centres the window on the whole screen and shows it in its normal state;
+  // its activation puts the caret into the first field of the tab order.
+  void show_centred();
+
+  // The keys that the window handles before the focused control sees them:
+  // Tab and Shift+Tab along the tab positions, Alt+D (the quick clear, the
+  // focus stays), and Enter, Esc and F1, which do nothing. True when
+  // `message` was one of them and is done with.
+  bool handle_window_key(const MSG& message);
+
+  // The window that `window` is, or lies in; null for any other.
+  static Win32MainWindow* containing(HWND window);
+
+  // Each control's id is its row's index in the description plus this.
+  static constexpr int kFirstControlId = 100;
+
+ private:
+  struct Control {
+    const ControlDescription* row;
+    HWND handle;
+  };
+
+  static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+  void create_window(const ControlDescription& row);
+  void create_controls();
+  HWND create_control(const ControlDescription& row, HWND parent, int control_id);
+  void bind_fields();
+  void stack_controls();
+  void lay_out(UINT dpi);
+  HFONT font_of_height(int height);
+  HFONT font_for_field(const Control& field, UINT dpi);
+  const Control* control_record(HWND control) const;
+  void move_focus(int step);
+  void click_quick_clear();
+
+  void on_command(WPARAM wparam, LPARAM lparam);
+  LRESULT on_draw_item(const DRAWITEMSTRUCT& item);
+  LRESULT on_control_colour(HDC dc, HWND control);
+  void on_activate(WPARAM wparam);
+  void on_set_focus();
+  void on_dpi_changed(UINT dpi, const RECT& suggested);
+  void on_destroy();
+
+  std::span<const ControlDescription> description_;
+  HWND window_ = nullptr;
+  std::vector<Control> controls_;
+  std::map<std::string, std::size_t, std::less<>> control_by_name_;
+  std::vector<std::unique_ptr<FieldControl>> fields_;
+  HWND clear_button_ = nullptr;
+  HWND remembered_focus_ = nullptr;
+  LOGFONTW base_font_{};
+  int base_font_dpi_ = 96;
+  HFONT window_font_ = nullptr;
+  std::map<int, HFONT> fonts_;  // by height, all destroyed with the window
+  HBRUSH field_brush_ = nullptr;
+  std::unique_ptr<Calculator> calculator_;
+};
+
+}  // namespace abacus

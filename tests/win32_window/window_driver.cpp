@@ -1,0 +1,157 @@
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "win32_window/message_loop.h"
+#include "win32_window/wide_text.h"
+
+namespace abacus::test {
+
+namespace {
+
+INPUT key_input(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+INPUT character_input(wchar_t unit, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wScan = unit;
+  input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+  return input;
+}
+
+void send(std::vector<INPUT> inputs) {
+  ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)),
+            inputs.size());
+}
+
+}  // namespace
+
+WindowDriver::WindowDriver(std::span<const ControlDescription> description)
+    : window_(std::make_unique<Win32MainWindow>(description)) {
+  window_->show_centred();
+  SetForegroundWindow(window_->handle());
+  pump();
+}
+
+WindowDriver::~WindowDriver() {
+  window_.reset();
+  // The quit message that the window's end posts is this test's only.
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message != WM_QUIT) dispatch_message(message);
+  }
+}
+
+Win32MainWindow& WindowDriver::window() {
+  return *window_;
+}
+
+FieldStore& WindowDriver::fields() {
+  return window_->calculator().fields();
+}
+
+HWND WindowDriver::control(std::string_view name) const {
+  HWND handle = window_->control(name);
+  EXPECT_NE(handle, nullptr) << "no control " << name;
+  return handle;
+}
+
+std::string WindowDriver::text(std::string_view name) const {
+  HWND handle = control(name);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+  return to_utf8(text);
+}
+
+std::string WindowDriver::focused_name() const {
+  return std::string(window_->name_of(GetFocus()));
+}
+
+void WindowDriver::focus(std::string_view name) {
+  HWND handle = control(name);
+  SetFocus(handle);
+  const auto length = static_cast<WPARAM>(GetWindowTextLengthW(handle));
+  SendMessageW(handle, EM_SETSEL, length, static_cast<LPARAM>(length));
+  pump();
+}
+
+void WindowDriver::type(std::string_view text) {
+  for (const wchar_t unit : to_wide(text)) {
+    send({character_input(unit, false), character_input(unit, true)});
+    pump();
+  }
+}
+
+void WindowDriver::press(WORD key, std::initializer_list<WORD> held) {
+  std::vector<INPUT> inputs;
+  for (const WORD modifier : held) inputs.push_back(key_input(modifier, false));
+  inputs.push_back(key_input(key, false));
+  inputs.push_back(key_input(key, true));
+  for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier) {
+    inputs.push_back(key_input(*modifier, true));
+  }
+  send(inputs);
+  pump();
+}
+
+void WindowDriver::paste(std::string_view text) {
+  set_clipboard_text(text);
+  press('V', {VK_CONTROL});
+}
+
+void WindowDriver::click(std::string_view name) {
+  RECT area;
+  GetWindowRect(control(name), &area);
+  SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  pump();
+  INPUT down{};
+  down.type = INPUT_MOUSE;
+  down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  INPUT up = down;
+  up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  send({down, up});
+  pump();
+}
+
+void WindowDriver::pump() {
+  // Input that SendInput queued may show up a moment later; the queue is
+  // done with once a short wait brings nothing more.
+  for (int quiet_waits = 0; quiet_waits < 2;) {
+    MSG message;
+    bool dispatched = false;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message != WM_QUIT) dispatch_message(message);
+      dispatched = true;
+    }
+    if (dispatched) {
+      quiet_waits = 0;
+    } else if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT) == WAIT_TIMEOUT) {
+      ++quiet_waits;
+    }
+  }
+}
+
+void set_clipboard_text(std::string_view text) {
+  const std::wstring wide = to_wide(text);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+  auto* buffer = static_cast<wchar_t*>(GlobalLock(memory));
+  std::copy(wide.begin(), wide.end(), buffer);
+  buffer[wide.size()] = L'\0';
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+}  // namespace abacus::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "win32_window/main_window.h"
+#include "window_model/window_description.h"
+
+namespace abacus::test {
+
+// The real window, shown and in the foreground, driven as a player drives
+// it: keys and clicks go in through SendInput and come out of the thread's
+// queue through the program's own dispatch (the message loop's), never
+// through a handler called by hand. Texts are read back with GetWindowTextW.
+class WindowDriver {
+ public:
+  explicit WindowDriver(std::span<const ControlDescription> description = window_description());
+  ~WindowDriver();
+
+  Win32MainWindow& window();
+  FieldStore& fields();
+  HWND control(std::string_view name) const;
+  std::string text(std::string_view name) const;
+  // The name of the control that has the keyboard focus, or "".
+  std::string focused_name() const;
+
+  // The focus into the control as a program puts it, caret at the end.
+  void focus(std::string_view name);
+  // Types the text character by character (each a key of its own).
+  void type(std::string_view text);
+  // Presses a virtual key with the given modifier keys held.
+  void press(WORD key, std::initializer_list<WORD> held = {});
+  // Puts the text on the clipboard and presses Ctrl+V.
+  void paste(std::string_view text);
+  // A left click at the centre of the control.
+  void click(std::string_view name);
+  // Dispatches every message waiting, and those that input just sent brings.
+  void pump();
+
+ private:
+  std::unique_ptr<Win32MainWindow> window_;
+};
+
+// Sets the clipboard's Unicode text.
+void set_clipboard_text(std::string_view text);
+
+}  // namespace abacus::test
