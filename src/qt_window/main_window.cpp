@@ -216,29 +216,42 @@ void MainWindow::set_tab_order(std::span<const ControlDescription> description) 
 
 bool MainWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  // The frame's size is known only once the window shows, and a window
-  // manager may report it later still.
-  if (event->type() == QEvent::Show || event->type() == QEvent::Move) fit_outer_size();
+  switch (event->type()) {
+    // The frame's size is known only once the window shows, and a window
+    // manager may report it later still, or change it when the window comes
+    // back from maximised. And the frame is fixed: a size that the window
+    // manager sets while the window is not maximised is undone.
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      fit_outer_size();
+      break;
+    default:
+      break;
+  }
   return handled;
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange) {
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-      // Maximising enlarges the window; the controls keep their places.
-      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-      fit_outer_size();
-    }
-  }
+  // Back from maximised, the window takes its fixed size again.
+  if (event->type() == QEvent::WindowStateChange && !grown()) fit_outer_size();
   QWidget::changeEvent(event);
 }
 
+bool MainWindow::grown() const {
+  return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
 void MainWindow::fit_outer_size() {
-  if (!isWindow() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  if (!isWindow() || grown()) return;
   const QSize frame = frameGeometry().size() - size();
-  const QSize client = (outer_size_ - frame).expandedTo(controls_extent_);
-  if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
+  fixed_client_size_ = (outer_size_ - frame).expandedTo(controls_extent_);
+  // A window manager offers maximising only to a window that may grow, so
+  // the largest size stays open; the frame keeps its size by the resize
+  // above.
+  setMinimumSize(fixed_client_size_);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (size() != fixed_client_size_) resize(fixed_client_size_);
 }
 
 }  // namespace abacus

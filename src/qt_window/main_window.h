@@ -53,6 +53,8 @@ class MainWindow : public QWidget {
   QWidget* build_control(const ControlDescription& row, QWidget* parent);
   void bind_fields();
   void set_tab_order(std::span<const ControlDescription> description);
+  // Whether the window is maximised or full screen.
+  bool grown() const;
   // Sizes the client area so that the outer frame comes to the described
   // size, but never smaller than the controls need.
   void fit_outer_size();
@@ -62,6 +64,7 @@ class MainWindow : public QWidget {
   QPushButton* clear_button_ = nullptr;
   QSize outer_size_;
   QSize controls_extent_;
+  QSize fixed_client_size_;
   std::unique_ptr<Calculator> calculator_;
 };
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,17 +50,28 @@ TEST_F(MainWindowBuild, StartsWithOnlyTheQuantitySetAndTheCaretInTheFirstField) 
 
 // The test platforms' frames (none under Xvfb, two pixels offscreen) leave
 // the controls their room, so the outer size is exactly the described one.
-TEST_F(MainWindowBuild, TheOuterSizeIsTheDescribedOneAndDraggingCannotChangeIt) {
+TEST_F(MainWindowBuild, TheOuterSizeIsTheDescribedOneAndAResizeIsUndone) {
   EXPECT_EQ(window_->frameGeometry().size(), QSize(818, 620));
   EXPECT_GE(window_->width(), 802);
   EXPECT_GE(window_->height(), 582);
-  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+  const QSize fixed = window_->size();
+  // What a drag on the frame's edge asks for; the window takes its size back.
+  std::vector<QSize> sizes;
+  ResizeRecorder recorder(*window_, sizes);
+  window_->resize(900, 700);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::count(sizes, QSize(900, 700)) > 0; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->size() == fixed; }));
+  EXPECT_EQ(window_->frameGeometry().size(), QSize(818, 620));
 }
 
+// A window manager offers maximising only to a window whose largest size is
+// above its smallest.
 TEST_F(MainWindowBuild, MaximisingLeavesEveryControlInPlace) {
+  const QSize fixed = window_->size();
+  EXPECT_EQ(window_->minimumSize(), fixed);
+  EXPECT_EQ(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   window_->showMaximized();
   ASSERT_TRUE(QTest::qWaitFor([this] { return window_->isMaximized(); }));
-  EXPECT_EQ(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   for (const ControlDescription& row : window_description()) {
     if (row.type == ControlType::window) continue;
     EXPECT_EQ(control(row.name)->geometry(), QRect(row.left, row.top, row.width, row.height))
@@ -67,7 +79,7 @@ TEST_F(MainWindowBuild, MaximisingLeavesEveryControlInPlace) {
   }
   window_->showNormal();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->isMaximized(); }));
-  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->size() == fixed; }));
 }
 
 TEST_F(MainWindowBuild, FieldsAreNamedByTheirLabelsAndTheButtonByItsCaption) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -26,6 +27,29 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace abacus {
+
+// Keeps every size that a window is given, in order.
+class ResizeRecorder : public QObject {
+ public:
+  ResizeRecorder(QWidget& window, std::vector<QSize>& sizes) : window_(window), sizes_(sizes) {
+    window_.installEventFilter(this);
+  }
+  ~ResizeRecorder() override { window_.removeEventFilter(this); }
+  ResizeRecorder(const ResizeRecorder&) = delete;
+  ResizeRecorder& operator=(const ResizeRecorder&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Resize) {
+      sizes_.push_back(static_cast<QResizeEvent*>(event)->size());
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::vector<QSize>& sizes_;
+};
 
 class ShownWindowTest : public ::testing::Test {
  protected:
