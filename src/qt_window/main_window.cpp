@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -218,13 +219,20 @@ bool MainWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     // The frame's size is known only once the window shows, and a window
-    // manager may report it later still, or change it when the window comes
-    // back from maximised. And the frame is fixed: a size that the window
-    // manager sets while the window is not maximised is undone.
+    // manager may report it later still. And the frame is fixed: a size that
+    // the window manager sets while the window is not maximised is undone.
+    // Not at once: a window manager may move and resize a window that it
+    // maximises before it says so, in the same breath.
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-      fit_outer_size();
+      if (!fit_pending_) {
+        fit_pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+          fit_pending_ = false;
+          fit_outer_size();
+        });
+      }
       break;
     default:
       break;
@@ -233,8 +241,16 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-  // Back from maximised, the window takes its fixed size again.
-  if (event->type() == QEvent::WindowStateChange && !grown()) fit_outer_size();
+  if (event->type() == QEvent::WindowStateChange) {
+    if (grown()) {
+      was_grown_ = true;
+    } else {
+      // Back from maximised, the window takes its fixed size again.
+      restoring_ = was_grown_;
+      was_grown_ = false;
+      fit_outer_size();
+    }
+  }
   QWidget::changeEvent(event);
 }
 
@@ -244,11 +260,16 @@ bool MainWindow::grown() const {
 
 void MainWindow::fit_outer_size() {
   if (!isWindow() || grown()) return;
-  const QSize frame = frameGeometry().size() - size();
-  fixed_client_size_ = (outer_size_ - frame).expandedTo(controls_extent_);
+  const QSize measured = frameGeometry().size() - size();
+  // Back from maximised, the frame may be reported as the maximised one for
+  // a while; the frame from before holds until it is reported again.
+  if (!restoring_ || measured == normal_frame_) {
+    restoring_ = false;
+    normal_frame_ = measured;
+  }
+  fixed_client_size_ = (outer_size_ - normal_frame_).expandedTo(controls_extent_);
   // A window manager offers maximising only to a window that may grow, so
-  // the largest size stays open; the frame keeps its size by the resize
-  // above.
+  // the largest size stays open; the frame keeps its size by the resize.
   setMinimumSize(fixed_client_size_);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (size() != fixed_client_size_) resize(fixed_client_size_);

@@ -65,6 +65,12 @@ class MainWindow : public QWidget {
   QSize outer_size_;
   QSize controls_extent_;
   QSize fixed_client_size_;
+  // The frame's size around the client area while the window is not
+  // maximised.
+  QSize normal_frame_;
+  bool was_grown_ = false;
+  bool restoring_ = false;
+  bool fit_pending_ = false;
   std::unique_ptr<Calculator> calculator_;
 };
 

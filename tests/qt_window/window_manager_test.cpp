@@ -44,9 +44,19 @@ class UnderWindowManager : public ::testing::Test {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) return;
     if (window_manager_runs()) return;
     window_manager_ = new QProcess;
-    window_manager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // Openbox runs the startup command once it manages windows; a window
+    // mapped before that may never be shown.
+    window_manager_->start(QStringLiteral("openbox"),
+                           {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                            QStringLiteral("echo managing")});
     // SetUp fails each test if it does not come up.
-    static_cast<void>(QTest::qWaitFor(window_manager_runs, 20000));
+    QByteArray output;
+    managing_ = QTest::qWaitFor(
+        [&output] {
+          output += window_manager_->readAllStandardOutput();
+          return output.contains("managing");
+        },
+        20000);
   }
 
   static void TearDownTestSuite() {
@@ -55,6 +65,7 @@ class UnderWindowManager : public ::testing::Test {
     window_manager_->waitForFinished();
     delete window_manager_;
     window_manager_ = nullptr;
+    managing_ = false;
   }
 
   void SetUp() override {
@@ -66,7 +77,7 @@ class UnderWindowManager : public ::testing::Test {
           << tool << " is not installed";
     }
     ASSERT_NE(window_manager_, nullptr) << "another window manager runs on this display";
-    ASSERT_TRUE(window_manager_runs()) << "openbox did not start";
+    ASSERT_TRUE(managing_ && window_manager_runs()) << "openbox did not start";
 
     window_ = std::make_unique<MainWindow>();
     window_->show();
@@ -76,11 +87,26 @@ class UnderWindowManager : public ::testing::Test {
         << "outer size " << window_->frameGeometry().width() << " x "
         << window_->frameGeometry().height();
     fixed_ = window_->size();
+    // Only a window on the manager's list takes its requests.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return managed(); }))
+        << "openbox does not manage the window";
   }
 
   void TearDown() override { window_.reset(); }
 
   QString window_id() const { return QString::number(window_->winId()); }
+
+  bool managed() const {
+    QProcess list;
+    list.start(QStringLiteral("wmctrl"), {QStringLiteral("-l")});
+    if (!list.waitForFinished()) return false;
+    const qulonglong id = window_->winId();
+    for (const QByteArray& line : list.readAllStandardOutput().split('\n')) {
+      bool is_number = false;
+      if (line.split(' ').front().toULongLong(&is_number, 16) == id && is_number) return true;
+    }
+    return false;
+  }
 
   // Asks the window manager, as its maximise button does.
   void set_maximised(bool maximised) {
@@ -100,6 +126,7 @@ class UnderWindowManager : public ::testing::Test {
   }
 
   static inline QProcess* window_manager_ = nullptr;
+  static inline bool managing_ = false;
   std::unique_ptr<MainWindow> window_;
   QSize fixed_;
 };
@@ -129,11 +156,13 @@ TEST_F(UnderWindowManager, MaximisingGrowsTheWindowAndMovesNoControlAndRestoring
   EXPECT_EQ(QColor(picture.pixel(10, picture.height() - 2)), background);
 
   set_maximised(false);
+  // The frame's extents change back only after the state does.
   ASSERT_TRUE(QTest::qWaitFor([this] {
-    return !window_->isMaximized() && window_->frameGeometry().size() == kOuterSize;
-  })) << "outer size "
+    return !window_->isMaximized() && window_->size() == fixed_ &&
+           window_->frameGeometry().size() == kOuterSize;
+  })) << "size "
+      << window_->width() << " x " << window_->height() << ", outer size "
       << window_->frameGeometry().width() << " x " << window_->frameGeometry().height();
-  EXPECT_EQ(window_->size(), fixed_);
   expect_every_control_in_place();
 }
 
@@ -142,9 +171,15 @@ TEST_F(UnderWindowManager, MaximisingGrowsTheWindowAndMovesNoControlAndRestoring
 TEST_F(UnderWindowManager, ASizeSetFromOutsideIsUndone) {
   std::vector<QSize> sizes;
   ResizeRecorder recorder(*window_, sizes);
-  run(QStringLiteral("xdotool"),
-      {QStringLiteral("windowsize"), window_id(), QStringLiteral("900"), QStringLiteral("700")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::count(sizes, QSize(900, 700)) > 0; }));
+  // Openbox may pass over a request that comes while it is busy with the
+  // window; it is asked again until the size arrives.
+  bool arrived = false;
+  for (int attempt = 0; attempt < 5 && !arrived; ++attempt) {
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowsize"), window_id(), QStringLiteral("900"), QStringLiteral("700")});
+    arrived = QTest::qWaitFor([&] { return std::ranges::count(sizes, QSize(900, 700)) > 0; }, 2000);
+  }
+  ASSERT_TRUE(arrived) << "the window manager never set the size";
   EXPECT_TRUE(QTest::qWaitFor([this] {
     return window_->size() == fixed_ && window_->frameGeometry().size() == kOuterSize;
   })) << "size "
