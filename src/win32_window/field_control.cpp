@@ -13,6 +13,7 @@ namespace {
 
 constexpr UINT_PTR kFieldSubclassId = 1;
 constexpr WPARAM kControlA = 1;
+constexpr WPARAM kControlZ = 26;
 // The property by which a field's EDIT leads to its state.
 constexpr wchar_t kFieldProperty[] = L"RecipeAbacusField";
 
@@ -70,6 +71,20 @@ void on_paste(FieldControl& field) {
   SendMessageW(field.edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void notify_user_change(FieldControl& field) {
+  if (field.fields != nullptr && field.edit != nullptr) {
+    field.fields->user_change(field.field, to_utf8(window_text(field.edit)));
+  }
+}
+
+// Undo is one change of the player's, however many times the EDIT reports it.
+LRESULT undo(FieldControl& field, HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (field.undo_depth++ == 0) field.changed_in_undo = false;
+  const LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
+  if (--field.undo_depth == 0 && field.changed_in_undo) notify_user_change(field);
+  return result;
+}
+
 LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                           UINT_PTR, DWORD_PTR reference) {
   auto& field = *reinterpret_cast<FieldControl*>(reference);
@@ -81,7 +96,15 @@ LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam
         SendMessageW(edit, EM_SETSEL, 0, -1);
         return 0;
       }
+      if (wparam == kControlZ) return undo(field, edit, message, wparam, lparam);
       if (!on_character(field, wparam)) return 0;
+      break;
+    case WM_UNDO:
+    case EM_UNDO:
+      return undo(field, edit, message, wparam, lparam);
+    case WM_SYSKEYDOWN:
+      // Alt+Backspace, the EDIT's other undo, is an Alt chord: it does nothing.
+      if (wparam == VK_BACK) return DefWindowProcW(edit, message, wparam, lparam);
       break;
     case WM_PASTE:
       if (is_read_only(field)) break;
@@ -162,7 +185,12 @@ void on_field_notification(FieldControl& field, WORD notification) {
   if (field.fields == nullptr || field.edit == nullptr) return;
   switch (notification) {
     case EN_CHANGE:
-      if (!field.writing) field.fields->user_change(field.field, to_utf8(window_text(field.edit)));
+      if (field.writing) break;
+      if (field.undo_depth > 0) {
+        field.changed_in_undo = true;
+      } else {
+        notify_user_change(field);
+      }
       break;
     case EN_KILLFOCUS:
       field.fields->focus_lost(field.field);

@@ -36,6 +36,10 @@ struct FieldControl {
   FieldStore* fields = nullptr;  // null until the store is bound, and after the end
   FieldIndex field = 0;
   bool writing = false;
+  // An undo may make the EDIT report its change more than once; while it
+  // runs the reports are gathered into one.
+  int undo_depth = 0;
+  bool changed_in_undo = false;
 };
 
 // Creates the EDIT control of `field` as a child of `parent`, hidden, with

@@ -126,7 +126,7 @@ void WindowDriver::click(std::string_view name) {
 void WindowDriver::pump() {
   // Input that SendInput queued may show up a moment later; the queue is
   // done with once a short wait brings nothing more.
-  for (int quiet_waits = 0; quiet_waits < 2;) {
+  for (int quiet_waits = 0; quiet_waits < 1;) {
     MSG message;
     bool dispatched = false;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -135,7 +135,7 @@ void WindowDriver::pump() {
     }
     if (dispatched) {
       quiet_waits = 0;
-    } else if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT) == WAIT_TIMEOUT) {
+    } else if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT) == WAIT_TIMEOUT) {
       ++quiet_waits;
     }
   }

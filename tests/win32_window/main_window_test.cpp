@@ -1,0 +1,204 @@
+// The window as a whole: its place and size at start, the caret, the
+// layout, the keys that do nothing, maximising, the mouse on the button, and
+// the resources the program carries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "win32_window/wide_text.h"
+#include "window_driver.h"
+#include "window_model/window_placement.h"
+
+namespace abacus::test {
+namespace {
+
+constexpr std::string_view kPearl = "编辑框_魔法珍珠";
+
+std::string window_title(HWND window) {
+  wchar_t title[128] = {};
+  GetWindowTextW(window, title, 128);
+  return to_utf8(title);
+}
+
+RECT client_rect_in(HWND control, HWND window) {
+  RECT area;
+  GetWindowRect(control, &area);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
+  return area;
+}
+
+bool same_rect(const RECT& first, const RECT& second) {
+  return EqualRect(&first, &second) != 0;
+}
+
+TEST(Win32MainWindowTest, StartsCentredAtItsSizeWithTheInitialTexts) {
+  WindowDriver driver;
+  HWND window = driver.window().handle();
+  RECT outer;
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(outer.right - outer.left, kWindowOuterSize.width);
+  EXPECT_EQ(outer.bottom - outer.top, kWindowOuterSize.height);
+  const PixelPoint centred =
+      centred_window_position({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+  EXPECT_EQ(outer.left, centred.x);
+  EXPECT_EQ(outer.top, centred.y);
+  EXPECT_EQ(window_title(window), window_description().front().text);
+
+  for (const ControlDescription& row : window_description()) {
+    if (row.type == ControlType::field) {
+      EXPECT_EQ(driver.text(row.name), row.text) << row.name;
+    }
+  }
+  EXPECT_EQ(driver.text("编辑框_数量"), "1");
+  EXPECT_EQ(driver.text("编辑框_总售价"), "");
+  EXPECT_EQ(driver.focused_name(), kPearl);
+}
+
+TEST(Win32MainWindowTest, TheFixedFrameHasTheFourTitleBarButtons) {
+  WindowDriver driver;
+  const auto style = static_cast<DWORD>(GetWindowLongW(driver.window().handle(), GWL_STYLE));
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+}
+
+TEST(Win32MainWindowTest, SixTypedDigitsShowWholeInEveryFieldThatTakesSix) {
+  WindowDriver driver;
+  for (const ControlDescription& row : window_description()) {
+    if (row.type != ControlType::field || row.max_length != 6) continue;
+    HWND field = driver.control(row.name);
+    // Earlier fields' ripples may have written a product here.
+    driver.fields().write(row.name, "");
+    driver.focus(row.name);
+    driver.type("999999");
+    ASSERT_EQ(driver.text(row.name), "999999");
+    // Nothing scrolled out on the left, and the last digit ends inside.
+    EXPECT_EQ(SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << row.name;
+    const auto last = static_cast<DWORD>(SendMessageW(field, EM_POSFROMCHAR, 5, 0));
+    HDC dc = GetDC(field);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+    SIZE digit{};
+    GetTextExtentPoint32W(dc, L"9", 1, &digit);
+    SelectObject(dc, old);
+    ReleaseDC(field, dc);
+    RECT client;
+    GetClientRect(field, &client);
+    EXPECT_LE(static_cast<short>(LOWORD(last)) + digit.cx, client.right) << row.name;
+  }
+}
+
+TEST(Win32MainWindowTest, EnterEscapeAndF1DoNothing) {
+  WindowDriver driver;
+  driver.type("5");
+  for (const WORD key : {VK_RETURN, VK_ESCAPE, VK_F1}) driver.press(key);
+  EXPECT_TRUE(IsWindow(driver.window().handle()));
+  EXPECT_TRUE(IsWindowVisible(driver.window().handle()));
+  EXPECT_EQ(driver.text(kPearl), "5");
+  EXPECT_EQ(driver.focused_name(), kPearl);
+}
+
+TEST(Win32MainWindowTest, MaximisingGrowsTheWindowAndMovesNoControl) {
+  WindowDriver driver;
+  HWND window = driver.window().handle();
+  std::vector<std::pair<std::string_view, RECT>> before;
+  for (const ControlDescription& row : window_description().subspan(1)) {
+    before.emplace_back(row.name, client_rect_in(driver.control(row.name), window));
+  }
+  RECT normal;
+  GetWindowRect(window, &normal);
+  ShowWindow(window, SW_MAXIMIZE);
+  driver.pump();
+  RECT maximised;
+  GetWindowRect(window, &maximised);
+  EXPECT_GT(maximised.right - maximised.left, normal.right - normal.left);
+  // The client area's corner moves with the frame; the controls stay put in it.
+  for (const auto& [name, area] : before) {
+    EXPECT_TRUE(same_rect(client_rect_in(driver.control(name), window), area)) << name;
+  }
+}
+
+TEST(Win32MainWindowTest, AClickOnTheButtonTidiesTheFieldBeforeTheClear) {
+  WindowDriver driver;
+  std::vector<std::pair<std::string, std::string>> changes;
+  driver.type("05");
+  driver.fields().set_write_observer(
+      [&](std::string_view name, std::string_view text) { changes.emplace_back(name, text); });
+  driver.click(kQuickClearButton);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes.front(), std::make_pair(std::string(kPearl), std::string("5")));
+  EXPECT_EQ(driver.text(kPearl), "");
+  EXPECT_EQ(driver.focused_name(), kQuickClearButton);
+}
+
+TEST(Win32MainWindowTest, AltDClearsWithoutTidyingOrMovingTheFocus) {
+  WindowDriver driver;
+  std::vector<std::pair<std::string, std::string>> changes;
+  driver.type("05");
+  driver.fields().set_write_observer(
+      [&](std::string_view name, std::string_view text) { changes.emplace_back(name, text); });
+  driver.press('D', {VK_MENU});
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes.front().second, "");
+  EXPECT_EQ(driver.focused_name(), kPearl);
+}
+
+TEST(Win32MainWindowTest, AReadOnlyFieldTakesTheFocusByMouseAndShowsItsCaret) {
+  WindowDriver driver;
+  driver.click("编辑框_总售价");
+  EXPECT_EQ(driver.focused_name(), "编辑框_总售价");
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &thread));
+  EXPECT_EQ(thread.hwndCaret, driver.control("编辑框_总售价"));
+}
+
+TEST(Win32MainWindowTest, LabelsLieAboveFieldsAndGroupBoxesBeneathEverything) {
+  WindowDriver driver;
+  HWND window = driver.window().handle();
+  std::vector<std::string> stacking;  // the window's children, topmost first
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    stacking.emplace_back(driver.window().name_of(child));
+  }
+  const auto depth = [&](std::string_view name) {
+    return std::ranges::find(stacking, name) - stacking.begin();
+  };
+  for (const ControlDescription& row : window_description().subspan(1)) {
+    if (row.parent != window_description().front().name) continue;
+    if (row.type == ControlType::label) {
+      EXPECT_LT(depth(row.name), depth(kPearl)) << row.name;
+    }
+    if (row.type == ControlType::group_box) {
+      EXPECT_GT(depth(row.name), depth(kQuickClearButton)) << row.name;
+    }
+  }
+}
+
+TEST(Win32MainWindowTest, TheProgramCarriesItsFourIconImages) {
+  HMODULE program = GetModuleHandleW(nullptr);
+  HRSRC group = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+  ASSERT_NE(group, nullptr);
+  const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(program, group)));
+  ASSERT_NE(directory, nullptr);
+  // The group: a 6-byte header with the count, then 14 bytes per image:
+  // width, height, colour count (0 for 256), ..., bit count at offset 6.
+  const int count = directory[4] | (directory[5] << 8);
+  ASSERT_EQ(count, 4);
+  std::vector<std::pair<int, int>> images;  // (size, bits per pixel)
+  for (int image = 0; image < count; ++image) {
+    const BYTE* entry = directory + 6 + 14 * image;
+    images.emplace_back(entry[0], entry[6] | (entry[7] << 8));
+  }
+  std::ranges::sort(images);
+  EXPECT_EQ(images, (std::vector<std::pair<int, int>>{{16, 4}, {16, 8}, {32, 4}, {32, 8}}));
+  for (const int size : {16, 32}) {
+    EXPECT_NE(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace abacus::test
