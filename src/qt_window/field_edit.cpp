@@ -1,7 +1,6 @@
 #include "qt_window/field_edit.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -18,6 +17,7 @@
 
 #include "cost_model/explanation.h"
 #include "qt_window/field_accessible.h"
+#include "qt_window/field_context_menu.h"
 #include "window_model/gbk_length.h"
 
 namespace abacus {
@@ -37,17 +37,6 @@ bool types_text(const QKeyEvent& event) {
   const QChar first = text.front();
   return first.isPrint() || first.isSurrogate() || first.category() == QChar::Other_PrivateUse ||
          first.category() == QChar::Other_Format;
-}
-
-// The Paste entry of QLineEdit's standard context menu: named "edit-paste"
-// by later Qt versions, found by its (translated) text before that.
-QAction* paste_action(const QMenu& menu) {
-  if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
-  const QString paste_text = QLineEdit::tr("&Paste");
-  for (QAction* action : menu.actions()) {
-    if (action->text().startsWith(paste_text)) return action;
-  }
-  return nullptr;
 }
 
 bool tabbed_in(Qt::FocusReason reason) {
@@ -253,13 +242,8 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
+  QMenu* menu = make_field_context_menu(*this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu's Paste goes through the length limit like Ctrl+V.
-  if (QAction* paste = paste_action(*menu); paste != nullptr) {
-    disconnect(paste, nullptr, this, nullptr);
-    connect(paste, &QAction::triggered, this, [this] { paste_fitting(); });
-  }
   menu->popup(event->globalPos());
 }
 

@@ -104,25 +104,6 @@ TEST_F(FieldEditTest, APasteThatDoesNotFitAtAllChangesNothing) {
   EXPECT_TRUE(writes_.empty());
 }
 
-TEST_F(FieldEditTest, TheContextMenusPasteIsCutToTheLimitToo) {
-  QApplication::clipboard()->setText(QStringLiteral("1234567890"));
-  QLineEdit* pearl = edit("编辑框_魔法珍珠");
-  QContextMenuEvent open_menu(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                              pearl->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(pearl, &open_menu);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr);
-  QAction* paste_action = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste_action = action;
-  }
-  ASSERT_NE(paste_action, nullptr);
-  paste_action->trigger();
-  menu->close();
-  EXPECT_EQ(text("编辑框_魔法珍珠"), "123456");
-  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), Texts{"123456"});
-}
-
 TEST_F(FieldEditTest, TheMiddleButtonPasteIsCutToTheLimitToo) {
   if (!QApplication::clipboard()->supportsSelection()) {
     GTEST_SKIP() << "this platform has no selection to paste";

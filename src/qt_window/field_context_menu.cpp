@@ -1,0 +1,70 @@
+#include "qt_window/field_context_menu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "qt_window/field_edit.h"
+#include "window_model/edit_menu.h"
+
+namespace abacus {
+
+namespace {
+
+void run(EditCommand command, FieldEdit& edit) {
+  switch (command) {
+    case EditCommand::undo:
+      edit.undo();
+      break;
+    case EditCommand::redo:
+      edit.redo();
+      break;
+    case EditCommand::cut:
+      edit.cut();
+      break;
+    case EditCommand::copy:
+      edit.copy();
+      break;
+    case EditCommand::paste:
+      edit.paste_fitting();
+      break;
+    case EditCommand::erase:
+      if (edit.hasSelectedText()) edit.del();
+      break;
+    case EditCommand::select_all:
+      edit.selectAll();
+      break;
+  }
+}
+
+EditMenuContext context_of(const FieldEdit& edit) {
+  return {
+      .read_only = edit.isReadOnly(),
+      .can_undo = edit.isUndoAvailable(),
+      .can_redo = edit.isRedoAvailable(),
+      .has_selection = edit.hasSelectedText(),
+      .whole_text_selected = edit.selectedText() == edit.text(),
+      .text_empty = edit.text().isEmpty(),
+      .clipboard_has_text = !QGuiApplication::clipboard()->text().isEmpty(),
+  };
+}
+
+}  // namespace
+
+QMenu* make_field_context_menu(FieldEdit& edit) {
+  auto* menu = new QMenu(&edit);
+  const EditMenuContext box = context_of(edit);
+  for (const EditMenuEntry& entry : edit_menu_entries()) {
+    if (!offered(entry, box.read_only)) continue;
+    if (entry.after_separator && !menu->isEmpty()) menu->addSeparator();
+    QAction* action = menu->addAction(
+        QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
+    action->setEnabled(enabled(entry.command, box));
+    QObject::connect(action, &QAction::triggered, &edit,
+                     [command = entry.command, &edit] { run(command, edit); });
+  }
+  return menu;
+}
+
+}  // namespace abacus

@@ -1,0 +1,49 @@
+#include "window_model/edit_menu.h"
+
+#include <array>
+
+namespace abacus {
+
+namespace {
+
+constexpr std::array kEntries = {
+    EditMenuEntry{EditCommand::undo, "撤销(&U)", false, false},
+    EditMenuEntry{EditCommand::redo, "重做(&R)", false, false},
+    EditMenuEntry{EditCommand::cut, "剪切(&T)", true, false},
+    EditMenuEntry{EditCommand::copy, "复制(&C)", false, true},
+    EditMenuEntry{EditCommand::paste, "粘贴(&P)", false, false},
+    EditMenuEntry{EditCommand::erase, "删除(&D)", false, false},
+    EditMenuEntry{EditCommand::select_all, "全选(&A)", true, true},
+};
+
+}  // namespace
+
+std::span<const EditMenuEntry> edit_menu_entries() {
+  return kEntries;
+}
+
+bool offered(const EditMenuEntry& entry, bool read_only) {
+  return entry.read_only_too || !read_only;
+}
+
+bool enabled(EditCommand command, const EditMenuContext& box) {
+  const bool changes_text = !box.read_only;
+  switch (command) {
+    case EditCommand::undo:
+      return changes_text && box.can_undo;
+    case EditCommand::redo:
+      return changes_text && box.can_redo;
+    case EditCommand::cut:
+    case EditCommand::erase:
+      return changes_text && box.has_selection;
+    case EditCommand::copy:
+      return box.has_selection;
+    case EditCommand::paste:
+      return changes_text && box.clipboard_has_text;
+    case EditCommand::select_all:
+      return !box.text_empty && !box.whole_text_selected;
+  }
+  return false;
+}
+
+}  // namespace abacus

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace abacus {
+
+// The context menu of a field's edit box, the same under every toolkit: its
+// entries in order, each with its text ("&" marks the accelerator), and when
+// each is offered and enabled.
+
+enum class EditCommand { undo, redo, cut, copy, paste, erase, select_all };
+
+struct EditMenuEntry {
+  EditCommand command;
+  std::string_view text;
+  // A separator stands before the entry.
+  bool after_separator;
+  // Offered in a read-only box too.
+  bool read_only_too;
+};
+
+// 撤销 重做 | 剪切 复制 粘贴 删除 | 全选
+std::span<const EditMenuEntry> edit_menu_entries();
+
+// What the box is like when its menu opens.
+struct EditMenuContext {
+  bool read_only = false;
+  bool can_undo = false;
+  bool can_redo = false;
+  bool has_selection = false;
+  bool whole_text_selected = false;
+  bool text_empty = true;
+  bool clipboard_has_text = false;
+};
+
+// Whether the entry is in the menu at all: a read-only box offers only
+// copying and selecting.
+bool offered(const EditMenuEntry& entry, bool read_only);
+
+// Whether an offered entry can be chosen now, as the system's own menu
+// decides it: undo and redo when there is a step, cut, copy and delete with
+// a selection, paste with text on the clipboard, select all while not all
+// of a non-empty text is selected. A read-only box changes nothing.
+bool enabled(EditCommand command, const EditMenuContext& box);
+
+}  // namespace abacus

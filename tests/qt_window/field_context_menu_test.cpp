@@ -1,0 +1,152 @@
+// The edit boxes' context menu, opened as the player opens it and driven by
+// its accelerator keys.
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <string>
+#include <vector>
+
+#include "window_test_support.h"
+
+namespace abacus {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class FieldContextMenuTest : public ShownWindowTest {
+ protected:
+  // Opens the focused box's menu from the keyboard.
+  QMenu* open_menu() {
+    QWidget* box = focused();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_NE(menu, nullptr) << "no menu opened";
+    return menu;
+  }
+
+  // The menu's entries in order, "|" for a separator, "-" before a disabled
+  // one.
+  static Texts entries(const QMenu& menu) {
+    Texts texts;
+    for (const QAction* action : menu.actions()) {
+      if (action->isSeparator()) {
+        texts.emplace_back("|");
+      } else {
+        std::string entry = action->text().toStdString();
+        if (!action->isEnabled()) entry.insert(entry.begin(), '-');
+        texts.push_back(entry);
+      }
+    }
+    return texts;
+  }
+
+  // Opens the menu and presses an entry's accelerator in it.
+  void choose(Qt::Key accelerator) {
+    QMenu* menu = open_menu();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, accelerator);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  }
+};
+
+TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsStateAllows) {
+  QApplication::clipboard()->clear();
+  QMenu* menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(entries(*menu), (Texts{"-撤销(&U)", "-重做(&R)", "|", "-剪切(&T)", "-复制(&C)",
+                                   "-粘贴(&P)", "-删除(&D)", "|", "-全选(&A)"}));
+  menu->close();
+
+  type("12");
+  press(Qt::Key_Left, Qt::ShiftModifier);
+  QApplication::clipboard()->setText(QStringLiteral("7"));
+  menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(entries(*menu), (Texts{"撤销(&U)", "-重做(&R)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)",
+                                   "删除(&D)", "|", "全选(&A)"}));
+  menu->close();
+}
+
+TEST_F(FieldContextMenuTest, PasteIsCutToTheLimitAndNotifiesOnce) {
+  QApplication::clipboard()->setText(QStringLiteral("1234567890"));
+  choose(Qt::Key_P);
+  EXPECT_EQ(text("编辑框_魔法珍珠"), "123456");
+  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), Texts{"123456"});
+  EXPECT_EQ(focused(), control("编辑框_魔法珍珠"));
+}
+
+TEST_F(FieldContextMenuTest, SelectAllThenCopyCutAndDelete) {
+  type("125");
+  choose(Qt::Key_A);
+  EXPECT_EQ(edit("编辑框_魔法珍珠")->selectedText(), "125");
+  choose(Qt::Key_C);
+  EXPECT_EQ(QApplication::clipboard()->text(), "125");
+
+  writes_.clear();
+  press(Qt::Key_End);
+  press(Qt::Key_Left, Qt::ShiftModifier);
+  choose(Qt::Key_T);
+  EXPECT_EQ(text("编辑框_魔法珍珠"), "12");
+  EXPECT_EQ(QApplication::clipboard()->text(), "5");
+  press(Qt::Key_Left, Qt::ShiftModifier);
+  choose(Qt::Key_D);
+  EXPECT_EQ(text("编辑框_魔法珍珠"), "1");
+  EXPECT_EQ(QApplication::clipboard()->text(), "5");
+  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), (Texts{"12", "1"}));
+  EXPECT_EQ(text("编辑框_魔力结晶"), "2");
+}
+
+TEST_F(FieldContextMenuTest, UndoAndRedoRunTheHandler) {
+  type("5");
+  choose(Qt::Key_U);
+  EXPECT_EQ(text("编辑框_魔法珍珠"), "");
+  EXPECT_EQ(text("编辑框_魔力结晶"), "0");
+  choose(Qt::Key_R);
+  EXPECT_EQ(text("编辑框_魔法珍珠"), "5");
+  EXPECT_EQ(text("编辑框_魔力结晶"), "10");
+  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), (Texts{"5", "", "5"}));
+}
+
+TEST_F(FieldContextMenuTest, ADisabledEntryDoesNothing) {
+  QApplication::clipboard()->clear();
+  type("5");
+  writes_.clear();
+  QMenu* menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(menu, Qt::Key_P);  // nothing to paste
+  QTest::keyClick(menu, Qt::Key_D);  // nothing selected
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(text("编辑框_魔法珍珠"), "5");
+  EXPECT_TRUE(writes_.empty());
+}
+
+TEST_F(FieldContextMenuTest, AReadOnlyBoxOffersOnlyCopyingAndSelecting) {
+  focus_at_end("编辑框_售价");
+  type("3");
+  QTest::mouseClick(edit("编辑框_总售价"), Qt::LeftButton);
+  ASSERT_EQ(focused(), control("编辑框_总售价"));
+  QApplication::clipboard()->setText(QStringLiteral("7"));
+  QMenu* menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(entries(*menu), (Texts{"-复制(&C)", "|", "全选(&A)"}));
+  menu->close();
+  writes_.clear();
+  choose(Qt::Key_A);
+  choose(Qt::Key_C);
+  EXPECT_EQ(QApplication::clipboard()->text(), "3");
+  // No paste entry to reach; the key finds nothing.
+  menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(menu, Qt::Key_P);
+  if (QApplication::activePopupWidget() == menu) QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(text("编辑框_总售价"), "3");
+  EXPECT_TRUE(writes_.empty());
+}
+
+}  // namespace
+}  // namespace abacus

@@ -1,0 +1,75 @@
+#include "window_model/edit_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace abacus {
+namespace {
+
+using enum EditCommand;
+
+std::vector<std::string> offered_texts(bool read_only) {
+  std::vector<std::string> texts;
+  for (const EditMenuEntry& entry : edit_menu_entries()) {
+    if (!offered(entry, read_only)) continue;
+    if (entry.after_separator && !texts.empty()) texts.emplace_back("|");
+    texts.emplace_back(entry.text);
+  }
+  return texts;
+}
+
+TEST(EditMenu, OffersTheChineseEntriesWithAcceleratorsInTheUsualOrder) {
+  EXPECT_EQ(offered_texts(false),
+            (std::vector<std::string>{"撤销(&U)", "重做(&R)", "|", "剪切(&T)", "复制(&C)",
+                                      "粘贴(&P)", "删除(&D)", "|", "全选(&A)"}));
+}
+
+TEST(EditMenu, AReadOnlyBoxOffersOnlyCopyingAndSelecting) {
+  EXPECT_EQ(offered_texts(true), (std::vector<std::string>{"复制(&C)", "|", "全选(&A)"}));
+}
+
+struct EnabledCase {
+  const char* name;
+  EditMenuContext box;
+  std::vector<EditCommand> enabled;
+};
+
+const EnabledCase kEnabledCases[] = {
+    {"empty_box_and_clipboard", {}, {}},
+    {"caret_in_text_with_an_undo_step",
+     {.can_undo = true, .text_empty = false},
+     {undo, select_all}},
+    {"part_selected_and_text_to_paste",
+     {.can_redo = true, .has_selection = true, .text_empty = false, .clipboard_has_text = true},
+     {redo, cut, copy, paste, erase, select_all}},
+    {"all_selected",
+     {.has_selection = true, .whole_text_selected = true, .text_empty = false},
+     {cut, copy, erase}},
+    {"read_only_changes_nothing",
+     {.read_only = true,
+      .can_undo = true,
+      .can_redo = true,
+      .has_selection = true,
+      .text_empty = false,
+      .clipboard_has_text = true},
+     {copy, select_all}},
+};
+
+class EditMenuEnabled : public ::testing::TestWithParam<EnabledCase> {};
+
+TEST_P(EditMenuEnabled, AsTheSystemMenuDecides) {
+  const EnabledCase& c = GetParam();
+  std::vector<EditCommand> found;
+  for (const EditMenuEntry& entry : edit_menu_entries()) {
+    if (enabled(entry.command, c.box)) found.push_back(entry.command);
+  }
+  EXPECT_EQ(found, c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditMenuEnabled, ::testing::ValuesIn(kEnabledCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace abacus
