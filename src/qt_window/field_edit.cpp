@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 
 #include <algorithm>
@@ -247,7 +249,41 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
+QRect FieldEdit::text_area() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  // QLineEdit keeps two pixels clear left and right, one above and below.
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+      .marginsRemoved(textMargins())
+      .adjusted(2, 1, -2, -1);
+}
+
+QString FieldEdit::shown_text() const {
+  if (hasFocus()) return text();
+  const QFontMetrics metrics = fontMetrics();
+  const int room = text_area().width();
+  if (metrics.horizontalAdvance(text()) <= room) return text();
+  return metrics.elidedText(text(), Qt::ElideRight, room);
+}
+
 void FieldEdit::paintEvent(QPaintEvent* event) {
+  const QString shown = shown_text();
+  if (shown != text()) {
+    // QLineEdit would show as much as fits and hide that the rest is cut.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect area = text_area();
+    const QFontMetrics metrics = fontMetrics();
+    // The line sits where QLineEdit puts it, centred in the area.
+    const int top = area.top() + (area.height() - metrics.height() + 1) / 2;
+    painter.setClipRect(area);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QPoint(area.left(), top + metrics.ascent()), shown);
+    return;
+  }
   QLineEdit::paintEvent(event);
   if (!isReadOnly() || !hasFocus()) return;
   // QLineEdit draws no caret in a read-only box; the field still shows where

@@ -26,7 +26,9 @@ namespace abacus {
 //  - a key with Alt types nothing;
 //  - tabbing in keeps the box's own caret and selection instead of
 //    selecting everything;
-//  - a read-only box still takes the focus and shows a caret.
+//  - a read-only box still takes the focus and shows a caret;
+//  - a text cut at the box's edge shows an ellipsis there while the box does
+//    not have the focus.
 class FieldEdit : public QLineEdit {
   Q_OBJECT
 
@@ -57,6 +59,14 @@ class FieldEdit : public QLineEdit {
 
   // Where the character at `offset` is drawn, in the box's coordinates.
   QRect character_rect(int offset) const;
+
+  // The room for the line of text inside the border and the margins.
+  QRect text_area() const;
+
+  // The text as drawn: while the box does not have the focus, a text wider
+  // than its room ends in an ellipsis where it is cut, so that no figure
+  // reads as a shorter one. With the focus it is the whole text, scrolled.
+  QString shown_text() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -56,6 +56,14 @@ QFont window_font() {
   return font;
 }
 
+// The fields' figures: the window's face two pixels smaller, so that six
+// digits, the most a price takes, show whole in a 40-pixel field.
+QFont figure_font() {
+  QFont font;
+  font.setPixelSize(10);
+  return font;
+}
+
 QWidget* make_group_box(const ControlDescription& row, QWidget* parent) {
   auto* box = new GroupFrame(to_qstring(row.text), parent);
   // The caption is drawn in the window-text colour.
@@ -76,6 +84,7 @@ QWidget* make_label(const ControlDescription& row, QWidget* parent) {
 
 QWidget* make_field(const ControlDescription& row, QWidget* parent) {
   auto* edit = new FieldEdit(row.kind, row.max_length, parent);
+  edit->setFont(figure_font());
   edit->show_written_text(to_qstring(row.text));
   edit->setAccessibleName(to_qstring(catalogue_entry(row.name).label));
   set_colour(*edit, QPalette::Text, to_qcolor(row.text_colour));
