@@ -45,3 +45,24 @@ function(abacus_add_fuzzer name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
 endfunction()
+
+# Writes a header that defines `macro` as a raw string literal holding `text`
+# byte for byte, so that a build setting with quotes, backslashes or any
+# other character reaches the program as typed. The header is rewritten only
+# when the text changes, so an unchanged setting rebuilds nothing.
+function(abacus_text_header header macro text)
+  set(delimiter "abacus_text")
+  string(FIND "${text}" ")${delimiter}\"" end_in_text)
+  if(NOT end_in_text EQUAL -1)
+    message(FATAL_ERROR "${macro} cannot hold the characters )${delimiter}\"")
+  endif()
+  if(text MATCHES "[\r\n]")
+    message(FATAL_ERROR "${macro} must be one line")
+  endif()
+  file(WRITE "${header}.new"
+    "// Written by CMake from the build setting ${macro}.\n"
+    "#pragma once\n"
+    "#define ${macro} R\"${delimiter}(${text})${delimiter}\"\n")
+  file(COPY_FILE "${header}.new" "${header}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${header}.new")
+endfunction()

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "cost_model/catalogue.h"
-
-#ifndef ABACUS_CONTACT_NUMBER
-#define ABACUS_CONTACT_NUMBER ""
-#endif
+#include "window_model/contact_number.h"
 
 namespace abacus {
 

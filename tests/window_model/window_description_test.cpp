@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "cost_model/catalogue.h"
+#include "window_model/contact_number.h"
 #include "window_model/program_version.h"
 #include "window_model/tab_order.h"
 
@@ -203,11 +205,14 @@ TEST(WindowDescription, TheVersionIsTheProjects) {
   EXPECT_EQ(program_version(), "1.0.1.0");
 }
 
+// The contact number is whatever the build was given. A build made to check
+// an awkward one (scripts/test-contact-number) says here what it gave, past
+// the header that carries it.
 TEST(WindowDescription, TheCreditLineEndsInTheBuildsContactNumber) {
+  const char* const given = std::getenv("ABACUS_EXPECTED_CONTACT_NUMBER");
+  const std::string_view contact_number = given != nullptr ? given : ABACUS_CONTACT_NUMBER;
   const auto rows = rows_by_name();
-  const std::string_view credit = rows.at("标签84")->text;
-  EXPECT_TRUE(credit.starts_with("岚桥出品  联系QQ："));
-  EXPECT_EQ(credit.substr(std::string_view("岚桥出品  联系QQ：").size()), ABACUS_CONTACT_NUMBER);
+  EXPECT_EQ(rows.at("标签84")->text, "岚桥出品  联系QQ：" + std::string(contact_number));
 }
 
 }  // namespace
