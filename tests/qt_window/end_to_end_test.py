@@ -171,14 +171,16 @@ def run_checks(process):
     wait_for("magic crystal \"10\"", lambda: text_of(crystal) == "10")
     wait_for("upper element crystal \"15\"", lambda: text_of(element) == "15")
 
-    # "2" more makes 52; a letter is refused by the double field.
-    xdotool("type", "--delay", "20", "2a")
-    wait_for("\"52\" in the magic pearl field", lambda: text_of(pearl) == "52")
-    wait_for("magic crystal \"104\"", lambda: text_of(crystal) == "104")
-    wait_for("upper element crystal \"156\"", lambda: text_of(element) == "156")
+    # A letter is refused by the double field. The "3" typed after it shows
+    # that the letter was handled and dropped: the field reads "523", not
+    # "52a3", once the last key has arrived.
+    xdotool("type", "--delay", "20", "2a3")
+    wait_for("\"523\" in the magic pearl field", lambda: text_of(pearl) == "523")
+    wait_for("magic crystal \"1046\"", lambda: text_of(crystal) == "1046")
+    wait_for("upper element crystal \"1569\"", lambda: text_of(element) == "1569")
 
     # Each field's description is its working, with the numbers of this moment.
-    working = "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 52 + 2 × 0\n= 104"
+    working = "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 523 + 2 × 0\n= 1046"
     check(crystal.description == working,
           f"the magic crystal's description is {crystal.description!r}, expected {working!r}")
     uses = "用于：魔力结晶 ×2、上级元素结晶 ×3"

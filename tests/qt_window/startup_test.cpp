@@ -95,6 +95,7 @@ struct RunRecord {
   std::string quantity_at_start;
   std::string total_at_start;
   bool visible_after_start = false;
+  bool exposed_after_start = false;
   QRect frame_after_start;
   QRect screen;
   QWidget* focus_after_start = nullptr;
@@ -119,7 +120,7 @@ RunRecord run_and_close() {
     record.total_at_start = window.calculator().fields().read("编辑框_总售价");
     QTimer::singleShot(0, &window, [&record, &window] {
       record.visible_after_start = window.isVisible();
-      (void)QTest::qWaitForWindowExposed(&window);
+      record.exposed_after_start = QTest::qWaitForWindowExposed(&window);
       record.frame_after_start = window.frameGeometry();
       record.screen = QGuiApplication::primaryScreen()->geometry();
       record.focus_after_start = window.focusWidget();
@@ -172,6 +173,9 @@ TEST(Startup, StartUpPutsTheFloatingPointUnitBackIntoItsDefaultState) {
 
 TEST(Startup, WindowStartsCentredOnTheWholeScreenWithTheFocusInTheFirstField) {
   const RunRecord record = run_and_close();
+  // A window that was never exposed has a frame the window manager has not
+  // placed yet; its geometry would prove nothing.
+  ASSERT_TRUE(record.exposed_after_start);
   const PixelPoint position =
       centred_window_position({record.screen.width(), record.screen.height()});
   const QPoint centred = record.screen.topLeft() + QPoint(position.x, position.y);
