@@ -1,9 +1,11 @@
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <stdexcept>
@@ -99,20 +101,48 @@ TEST_F(MainWindowBuild, OnlyTheFieldsAndTheButtonTakeTheFocus) {
   }
 }
 
-TEST_F(MainWindowBuild, EveryTextIsDrawnInACjkFontThatHasAllItsCharacters) {
-  const QFontInfo font(window_->font());
-  EXPECT_EQ(font.pixelSize(), 12);
-  EXPECT_EQ(font.family(), QStringLiteral("WenQuanYi Micro Hei"));
-  const QFontMetrics metrics(window_->font());
-  for (const ControlDescription& row : window_description()) {
-    const QString shown = to_qstring(row.text);
-    for (const char32_t character : shown.toUcs4()) {
-      EXPECT_TRUE(metrics.inFontUcs4(character))
-          << row.name << " has a character the font lacks: " << row.text;
+// The characters of `text` that have no glyph in the fonts Qt draws them
+// with in `font`: the font it chose and any it falls back to. A missing glyph
+// shows as a box.
+QString characters_drawn_as_boxes(const QString& text, const QFont& font) {
+  QString missing;
+  for (const char32_t character : text.toUcs4()) {
+    const QString alone = QString::fromUcs4(&character, 1);
+    QTextLayout layout(alone, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // Glyph 0 is a font's "no such glyph".
+    int glyphs = 0;
+    bool every_glyph_exists = true;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      for (const quint32 glyph : run.glyphIndexes()) {
+        ++glyphs;
+        every_glyph_exists = every_glyph_exists && glyph != 0;
+      }
     }
+    if (glyphs == 0 || !every_glyph_exists) missing += alone;
+  }
+  return missing;
+}
+
+// Whatever CJK font the machine has: every text of the window is drawn with
+// a glyph for each of its characters in its control's font, and so are the
+// characters of every figure. A machine without any CJK font fails here.
+TEST_F(MainWindowBuild, EveryTextIsDrawnWithAGlyphForEachCharacter) {
+  EXPECT_EQ(QFontInfo(window_->font()).pixelSize(), 12);
+  const QString figure_characters = QStringLiteral("0123456789.-+e");
+  for (const ControlDescription& row : window_description()) {
+    QWidget* widget = row.type == ControlType::window ? window_.get() : control(row.name);
+    ASSERT_NE(widget, nullptr) << row.name;
+    QString shown = to_qstring(row.text);
+    shown.remove(QLatin1Char('&'));  // the mnemonic's marker is not drawn
+    if (row.type == ControlType::field) shown += figure_characters;
+    EXPECT_EQ(characters_drawn_as_boxes(shown, widget->font()), QString())
+        << row.name << " in " << QFontInfo(widget->font()).family().toStdString();
   }
   // The longest label text of the material columns fits its 85 pixels.
-  EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("亮丽的郁金香")), 85);
+  EXPECT_LE(QFontMetrics(window_->font()).horizontalAdvance(QStringLiteral("亮丽的郁金香")), 85);
 }
 
 TEST_F(MainWindowBuild, GroupCaptionsAreRedAndLabelsTakeTheirColours) {
