@@ -160,11 +160,12 @@ class FieldCell final : public TextCell {
 }  // namespace
 
 HWND create_field_control(FieldControl& field, HWND parent, int control_id,
-                          const std::wstring& initial_text) {
+                          const std::wstring& initial_text, const RECT& area) {
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
   if (field.kind == InputKind::read_only) style |= ES_READONLY;
-  HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", initial_text.c_str(), style, 0, 0, 0, 0,
-                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
+  HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", initial_text.c_str(), style, area.left,
+                              area.top, area.right - area.left, area.bottom - area.top, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
                               GetModuleHandleW(nullptr), nullptr);
   if (edit == nullptr) return nullptr;
   field.edit = edit;

@@ -42,10 +42,10 @@ struct FieldControl {
   bool changed_in_undo = false;
 };
 
-// Creates the EDIT control of `field` as a child of `parent`, hidden, with
-// its initial text. Returns null when the system refuses.
+// Creates the EDIT control of `field` as a child of `parent`, hidden, at
+// `area`, with its initial text. Returns null when the system refuses.
 HWND create_field_control(FieldControl& field, HWND parent, int control_id,
-                          const std::wstring& initial_text);
+                          const std::wstring& initial_text, const RECT& area);
 
 // What the parent does with an EDIT notification (the high word of a
 // WM_COMMAND's wParam) from this field.

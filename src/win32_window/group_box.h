@@ -10,8 +10,9 @@ namespace abacus {
 // filled with the 3-D face colour, the caption centred on the top edge in the
 // row's colour. It passes its children's notifications (WM_COMMAND,
 // WM_DRAWITEM, WM_CTLCOLOR*) on to `owner`, so the main window sees the
-// fields inside it like its own. Hidden until shown; null when the system
+// fields inside it like its own. Made hidden at `area`; null when the system
 // refuses.
-HWND create_group_box(const ControlDescription& row, HWND parent, HWND owner, int control_id);
+HWND create_group_box(const ControlDescription& row, HWND parent, HWND owner, int control_id,
+                      const RECT& area);
 
 }  // namespace abacus

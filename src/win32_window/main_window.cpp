@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "cost_model/explanation.h"
 #include "field_model/scoped_hold.h"
 #include "win32_window/dpi_scaling.h"
 #include "win32_window/group_box.h"
@@ -76,10 +77,12 @@ Win32MainWindow::Win32MainWindow(std::span<const ControlDescription> description
   check_window_description(description_);
   try {
     create_window(description_.front());
-    create_controls();
+    const UINT dpi = dpi_of(window_);
+    choose_window_font(dpi);
+    create_controls(dpi);
     bind_fields();
-    stack_controls();
-    lay_out(dpi_of(window_));
+    add_tooltips();
+    size_window(dpi);
     // Built hidden, then every control shows at once.
     for (const Control& control : controls_) {
       if (control.handle != window_) ShowWindow(control.handle, SW_SHOWNA);
@@ -116,6 +119,10 @@ Calculator& Win32MainWindow::calculator() {
   return *calculator_;
 }
 
+HWND Win32MainWindow::tooltip() const {
+  return tooltip_;
+}
+
 Win32MainWindow* Win32MainWindow::containing(HWND window) {
   HWND root = window == nullptr ? nullptr : GetAncestor(window, GA_ROOT);
   if (root == nullptr) return nullptr;
@@ -143,35 +150,82 @@ void Win32MainWindow::create_window(const ControlDescription& row) {
   ReleaseDC(nullptr, screen);
 }
 
-void Win32MainWindow::create_controls() {
-  for (std::size_t index = 1; index < description_.size(); ++index) {
-    const ControlDescription& row = description_[index];
-    const Control& parent = controls_[control_by_name_.find(row.parent)->second];
-    const int control_id = kFirstControlId + static_cast<int>(index);
-    HWND handle = create_control(row, parent.handle, control_id);
-    if (handle == nullptr) fail("the system made no control for", row.name);
-    controls_.push_back({&row, handle});
-    control_by_name_.emplace(row.name, index);
-    if (row.type == ControlType::button && row.name == kQuickClearButton) clear_button_ = handle;
+// Controls are made in stacking order, each new one beneath those before
+// it: group boxes first (they hold controls), then moved beneath everything.
+// One tool per field, its text asked for (TTN_GETDISPINFOW) when it shows.
+void Win32MainWindow::add_tooltips() {
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  if (tooltip_ == nullptr) return;  // a field without its working is still a field
+  // Several lines, each as wide as it needs.
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scaled(480, dpi_of(window_)));
+  for (const std::unique_ptr<FieldControl>& field : fields_) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(field->edit);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }
 
-HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent, int control_id) {
+void Win32MainWindow::create_controls(UINT dpi) {
+  std::vector<std::size_t> order;
+  for (std::size_t index = 1; index < description_.size(); ++index) {
+    order.push_back(index);
+    control_by_name_.emplace(description_[index].name, index);
+  }
+  std::ranges::stable_sort(order, {}, [this](std::size_t index) {
+    const ControlDescription& row = description_[index];
+    return std::make_tuple(row.type == ControlType::group_box ? 0 : 1, stacking_key(row));
+  });
+  controls_.resize(description_.size(), Control{nullptr, nullptr});
+  for (std::size_t index = 1; index < description_.size(); ++index) {
+    controls_[index].row = &description_[index];
+  }
+  for (const std::size_t index : order) {
+    const ControlDescription& row = description_[index];
+    HWND parent = controls_[control_by_name_.find(row.parent)->second].handle;
+    const int control_id = kFirstControlId + static_cast<int>(index);
+    const RECT area = control_area(row, dpi);
+    HWND handle = parent == nullptr ? nullptr : create_control(row, parent, control_id, area);
+    if (handle == nullptr) fail("the system made no control for", row.name);
+    controls_[index].handle = handle;
+    style_control(controls_[index], dpi);
+    if (row.type == ControlType::button && row.name == kQuickClearButton) clear_button_ = handle;
+  }
+  for (const Control& control : controls_) {
+    if (control.row->type == ControlType::group_box) {
+      SetWindowPos(control.handle, HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
+}
+
+HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent, int control_id,
+                                     const RECT& area) {
+  const int left = area.left;
+  const int top = area.top;
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
   const auto id_menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id));
   const DWORD enabled = row.enabled ? 0 : WS_DISABLED;
   switch (row.type) {
     case ControlType::group_box:
-      return create_group_box(row, parent, window_, control_id);
+      return create_group_box(row, parent, window_, control_id, area);
     case ControlType::label:
       // Drawn by the window, so that a disabled label looks like the others.
       return CreateWindowExW(0, L"STATIC", to_wide(row.text).c_str(),
-                             WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW | enabled, 0, 0, 0, 0,
-                             parent, id_menu, GetModuleHandleW(nullptr), nullptr);
+                             WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW | enabled, left, top, width,
+                             height, parent, id_menu, GetModuleHandleW(nullptr), nullptr);
     case ControlType::field: {
       auto& field = *fields_.emplace_back(std::make_unique<FieldControl>());
       field.kind = row.kind;
       field.max_length = row.max_length;
-      HWND edit = create_field_control(field, parent, control_id, to_wide(row.text));
+      HWND edit = create_field_control(field, parent, control_id, to_wide(row.text), area);
       if (edit != nullptr && !row.enabled) EnableWindow(edit, FALSE);
       return edit;
     }
@@ -179,7 +233,8 @@ HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent,
       return CreateWindowExW(0, L"BUTTON", to_wide(row.text).c_str(),
                              WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON |
                                  BS_MULTILINE | BS_CENTER | BS_VCENTER | enabled,
-                             0, 0, 0, 0, parent, id_menu, GetModuleHandleW(nullptr), nullptr);
+                             left, top, width, height, parent, id_menu, GetModuleHandleW(nullptr),
+                             nullptr);
     case ControlType::window:
       break;
   }
@@ -197,25 +252,6 @@ void Win32MainWindow::bind_fields() {
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     field->fields = &fields;
     field->field = fields.index_of(name_of(field->edit));
-  }
-}
-
-void Win32MainWindow::stack_controls() {
-  for (const Control& parent : controls_) {
-    if (parent.handle != window_ && parent.row->type != ControlType::group_box) continue;
-    std::vector<const Control*> children;
-    for (const Control& control : controls_) {
-      if (control.handle != window_ && control.row->parent == parent.row->name) {
-        children.push_back(&control);
-      }
-    }
-    std::ranges::stable_sort(children, {},
-                             [](const Control* control) { return stacking_key(*control->row); });
-    HWND above = HWND_TOP;
-    for (const Control* child : children) {
-      SetWindowPos(child->handle, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      above = child->handle;
-    }
   }
 }
 
@@ -242,6 +278,8 @@ HFONT Win32MainWindow::font_for_field(const Control& field, UINT dpi) {
   const DWORD margins = static_cast<DWORD>(SendMessageW(field.handle, EM_GETMARGINS, 0, 0));
   // One pixel is left for the caret after the last digit.
   const int room = client.right - LOWORD(margins) - HIWORD(margins) - 1;
+  const auto fitted = fitted_fonts_.find({room, static_cast<int>(longest.size())});
+  if (fitted != fitted_fonts_.end()) return fitted->second;
   const int window_height = MulDiv(base_font_.lfHeight, static_cast<int>(dpi), base_font_dpi_);
   const int sign = window_height < 0 ? -1 : 1;
   const int smallest = window_height * kSmallestFieldFontFifths / 5;
@@ -259,13 +297,13 @@ HFONT Win32MainWindow::font_for_field(const Control& field, UINT dpi) {
     }
   }
   ReleaseDC(field.handle, dc);
+  fitted_fonts_.emplace(std::make_pair(room, static_cast<int>(longest.size())), chosen);
   return chosen;
 }
 
-void Win32MainWindow::lay_out(UINT dpi) {
+void Win32MainWindow::choose_window_font(UINT dpi) {
   window_font_ = font_of_height(MulDiv(base_font_.lfHeight, static_cast<int>(dpi), base_font_dpi_));
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
-
   // A field is never lower than a line of its font and its sunken border.
   HDC dc = GetDC(window_);
   const HGDIOBJ old_font = SelectObject(dc, window_font_);
@@ -273,43 +311,47 @@ void Win32MainWindow::lay_out(UINT dpi) {
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, old_font);
   ReleaseDC(window_, dc);
-  const int lowest_field = metrics.tmHeight + 2 * system_metric(SM_CYEDGE, dpi);
+  lowest_field_ = metrics.tmHeight + 2 * system_metric(SM_CYEDGE, dpi);
+  fitted_fonts_.clear();
+}
+
+RECT Win32MainWindow::control_area(const ControlDescription& row, UINT dpi) const {
+  int height = scaled(row.height, dpi);
+  if (row.type == ControlType::field) height = std::max(height, lowest_field_);
+  const int left = scaled(row.left, dpi);
+  const int top = scaled(row.top, dpi);
+  return {left, top, left + scaled(row.width, dpi), top + height};
+}
+
+void Win32MainWindow::style_control(const Control& control, UINT dpi) {
+  SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
+  if (control.row->type != ControlType::field) return;
   // Narrow inner margins, so that a 40-pixel field shows six digits.
   const int margin = scaled(1, dpi);
+  SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(margin, margin));
+  HFONT font = font_for_field(control, dpi);
+  if (font == window_font_) return;
+  SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(margin, margin));
+}
 
+// The described outer size, or larger where the frame leaves too little room
+// for the controls.
+void Win32MainWindow::size_window(UINT dpi) {
   SIZE extent{0, 0};
   for (const Control& control : controls_) {
-    if (control.handle == window_) continue;
-    const ControlDescription& row = *control.row;
-    int height = scaled(row.height, dpi);
-    if (row.type == ControlType::field) height = std::max(height, lowest_field);
-    SetWindowPos(control.handle, nullptr, scaled(row.left, dpi), scaled(row.top, dpi),
-                 scaled(row.width, dpi), height, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
-    if (row.type == ControlType::field) {
-      SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                   MAKELPARAM(margin, margin));
-      HFONT font = font_for_field(control, dpi);
-      if (font != window_font_) {
-        SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                     MAKELPARAM(margin, margin));
-      }
-    }
-    if (row.parent == description_.front().name) {
-      extent.cx = std::max<LONG>(extent.cx, scaled(row.left + row.width, dpi));
-      extent.cy = std::max<LONG>(extent.cy, scaled(row.top, dpi) + height);
-    }
+    if (control.handle == window_ || control.row->parent != description_.front().name) continue;
+    const RECT area = control_area(*control.row, dpi);
+    extent.cx = std::max(extent.cx, area.right);
+    extent.cy = std::max(extent.cy, area.bottom);
   }
-
-  // The described outer size, or larger where the frame leaves too little
-  // room for the controls.
   const ControlDescription& window = description_.front();
   const SIZE needed = outer_size_for_client(extent, kWindowStyle, kWindowExtendedStyle, dpi);
   const int width = std::max(scaled(window.width, dpi), static_cast<int>(needed.cx));
   const int height = std::max(scaled(window.height, dpi), static_cast<int>(needed.cy));
   SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(window_, nullptr, TRUE);
 }
 
 void Win32MainWindow::show_centred() {
@@ -407,6 +449,9 @@ LRESULT CALLBACK Win32MainWindow::procedure(HWND window, UINT message, WPARAM wp
     case WM_COMMAND:
       self->on_command(wparam, lparam);
       return 0;
+    case WM_NOTIFY:
+      self->on_notify(*reinterpret_cast<NMHDR*>(lparam));
+      return 0;
     case WM_DRAWITEM:
       return self->on_draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
     case WM_CTLCOLOREDIT:
@@ -445,6 +490,19 @@ void Win32MainWindow::on_command(WPARAM wparam, LPARAM lparam) {
   } else if (control == clear_button_ && notification == BN_CLICKED && calculator_ != nullptr) {
     calculator_->quick_clear();
   }
+}
+
+void Win32MainWindow::on_notify(NMHDR& header) {
+  if (header.hwndFrom != tooltip_ || header.code != TTN_GETDISPINFOW) return;
+  auto& request = reinterpret_cast<NMTTDISPINFOW&>(header);
+  const FieldControl* field = field_of(reinterpret_cast<HWND>(header.idFrom));
+  if (field == nullptr || field->fields == nullptr) return;
+  tooltip_text_.clear();
+  for (const wchar_t character : to_wide(explain_field(*field->fields, field->field))) {
+    if (character == L'\n') tooltip_text_ += L'\r';
+    tooltip_text_ += character;
+  }
+  request.lpszText = tooltip_text_.data();
 }
 
 LRESULT Win32MainWindow::on_draw_item(const DRAWITEMSTRUCT& item) {
@@ -506,7 +564,16 @@ void Win32MainWindow::on_set_focus() {
 }
 
 void Win32MainWindow::on_dpi_changed(UINT dpi, const RECT& suggested) {
-  lay_out(dpi);
+  choose_window_font(dpi);
+  for (const Control& control : controls_) {
+    if (control.handle == window_) continue;
+    const RECT area = control_area(*control.row, dpi);
+    SetWindowPos(control.handle, nullptr, area.left, area.top, area.right - area.left,
+                 area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    style_control(control, dpi);
+  }
+  size_window(dpi);
+  InvalidateRect(window_, nullptr, TRUE);
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

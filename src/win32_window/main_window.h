@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cost_model/calculator.h"
@@ -38,6 +39,9 @@ class Win32MainWindow {
   // The control's name, or the empty text.
   std::string_view name_of(HWND control) const;
   Calculator& calculator();
+  // The tooltip control that shows a field's working when the pointer rests
+  // on it; its text is made only when the control asks for it.
+  HWND tooltip() const;
 
   // Centres the window on the whole screen and shows it in its normal state;
   // its activation puts the caret into the first field of the tab order.
@@ -64,11 +68,14 @@ class Win32MainWindow {
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
   void create_window(const ControlDescription& row);
-  void create_controls();
-  HWND create_control(const ControlDescription& row, HWND parent, int control_id);
+  void create_controls(UINT dpi);
+  HWND create_control(const ControlDescription& row, HWND parent, int control_id, const RECT& area);
   void bind_fields();
-  void stack_controls();
-  void lay_out(UINT dpi);
+  void add_tooltips();
+  void choose_window_font(UINT dpi);
+  RECT control_area(const ControlDescription& row, UINT dpi) const;
+  void style_control(const Control& control, UINT dpi);
+  void size_window(UINT dpi);
   HFONT font_of_height(int height);
   HFONT font_for_field(const Control& field, UINT dpi);
   const Control* control_record(HWND control) const;
@@ -76,6 +83,7 @@ class Win32MainWindow {
   void click_quick_clear();
 
   void on_command(WPARAM wparam, LPARAM lparam);
+  void on_notify(NMHDR& header);
   LRESULT on_draw_item(const DRAWITEMSTRUCT& item);
   LRESULT on_control_colour(HDC dc, HWND control);
   void on_activate(WPARAM wparam);
@@ -94,7 +102,13 @@ class Win32MainWindow {
   int base_font_dpi_ = 96;
   HFONT window_font_ = nullptr;
   std::map<int, HFONT> fonts_;  // by height, all destroyed with the window
+  int lowest_field_ = 0;
+  // The font that shows a field's longest number whole, by the room inside
+  // the field and the number's digits.
+  std::map<std::pair<int, int>, HFONT> fitted_fonts_;
   HBRUSH field_brush_ = nullptr;
+  HWND tooltip_ = nullptr;
+  std::wstring tooltip_text_;  // the text the tooltip asked for last
   std::unique_ptr<Calculator> calculator_;
 };
 

@@ -1,8 +1,12 @@
 // The window as a whole: its place and size at start, the caret, the
 // layout, the keys that do nothing, maximising, the mouse on the button, and
 // the resources the program carries.
+#include <windows.h>
+
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,6 +180,25 @@ TEST(Win32MainWindowTest, LabelsLieAboveFieldsAndGroupBoxesBeneathEverything) {
       EXPECT_GT(depth(row.name), depth(kQuickClearButton)) << row.name;
     }
   }
+}
+
+TEST(Win32MainWindowTest, AFieldsTooltipShowsItsWorkingWithTheNumbersOfNow) {
+  WindowDriver driver;
+  driver.type("5");
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = driver.window().handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(driver.control("编辑框_魔力结晶"));
+  std::wstring text(1024, L'\0');
+  tool.lpszText = text.data();
+  SendMessageW(driver.window().tooltip(), TTM_GETTEXTW, text.size(),
+               reinterpret_cast<LPARAM>(&tool));
+  text.resize(wcslen(text.c_str()));
+  // Its recipe with the numbers read now, one line each; what it goes into
+  // may follow.
+  EXPECT_TRUE(to_utf8(text).starts_with(
+      "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\r\n= 2 × 5 + 2 × 0\r\n= 10"))
+      << to_utf8(text);
 }
 
 TEST(Win32MainWindowTest, TheProgramCarriesItsFourIconImages) {
