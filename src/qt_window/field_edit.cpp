@@ -169,6 +169,16 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  // The keyboard's ways to the context menu, which Qt leaves to the window
+  // system.
+  if (event->key() == Qt::Key_Menu ||
+      (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    const QPoint at = cursorRect().center();
+    QContextMenuEvent open_menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    contextMenuEvent(&open_menu);
+    event->accept();
+    return;
+  }
   if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
     paste_fitting();
     event->accept();

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window_test_support.h"
@@ -17,12 +18,16 @@ using Texts = std::vector<std::string>;
 
 class FieldContextMenuTest : public ShownWindowTest {
  protected:
-  // Opens the focused box's menu from the keyboard.
+  // Opens the focused box's menu as the window system asks for it.
   QMenu* open_menu() {
     QWidget* box = focused();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                             box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &event);
+    return open_popup();
+  }
+
+  static QMenu* open_popup() {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     EXPECT_NE(menu, nullptr) << "no menu opened";
     return menu;
@@ -69,6 +74,19 @@ TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsS
   EXPECT_EQ(entries(*menu), (Texts{"撤销(&U)", "-重做(&R)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)",
                                    "删除(&D)", "|", "全选(&A)"}));
   menu->close();
+}
+
+TEST_F(FieldContextMenuTest, ShiftF10AndTheMenuKeyOpenIt) {
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    press(key, modifiers);
+    QMenu* menu = open_popup();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().size(), 9);
+    menu->close();
+  }
+  press(Qt::Key_F10);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 alone opens nothing";
 }
 
 TEST_F(FieldContextMenuTest, PasteIsCutToTheLimitAndNotifiesOnce) {
