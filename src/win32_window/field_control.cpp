@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "win32_window/field_menu.h"
 #include "win32_window/wide_text.h"
 
 namespace abacus {
@@ -117,6 +118,9 @@ LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam
         return DefWindowProcW(edit, message, wparam, lparam);
       }
       break;
+    case WM_CONTEXTMENU:
+      show_field_menu(edit, is_read_only(field), lparam);
+      return 0;
     case WM_GETDLGCODE:
       // Tabbing in keeps the caret and the selection: no select-all.
       return DefSubclassProc(edit, message, wparam, lparam) & ~DLGC_HASSETSEL;

@@ -26,7 +26,7 @@ namespace abacus {
 //    pass the field's filter and its limit in GBK bytes; a paste (WM_PASTE,
 //    which Ctrl+V, Shift+Insert and the context menu send) takes the first
 //    line of the clipboard, cut to the limit; a character typed with Alt held
-//    types nothing;
+//    types nothing; the context menu is the window model's (field_menu.h);
 //  - a read-only field takes the focus and shows its caret, and the EDIT's
 //    read-only mode refuses every edit.
 struct FieldControl {

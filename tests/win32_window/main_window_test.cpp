@@ -201,6 +201,22 @@ TEST(Win32MainWindowTest, AFieldsTooltipShowsItsWorkingWithTheNumbersOfNow) {
       << to_utf8(text);
 }
 
+TEST(Win32MainWindowTest, TheContextMenusPasteKeepsToTheLimit) {
+  WindowDriver driver;
+  driver.type("12345");
+  set_clipboard_text("678");
+  driver.right_click_then_press(kPearl, {'P'});  // 粘贴(&P)
+  EXPECT_EQ(driver.text(kPearl), "123456");
+}
+
+TEST(Win32MainWindowTest, TheContextMenuSelectsAllAndErases) {
+  WindowDriver driver;
+  driver.type("123");
+  driver.right_click_then_press(kPearl, {'A'});  // 全选(&A)
+  driver.right_click_then_press(kPearl, {'D'});  // 删除(&D)
+  EXPECT_EQ(driver.text(kPearl), "");
+}
+
 TEST(Win32MainWindowTest, TheProgramCarriesItsFourIconImages) {
   HMODULE program = GetModuleHandleW(nullptr);
   HRSRC group = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON

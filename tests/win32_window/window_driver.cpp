@@ -123,6 +123,24 @@ void WindowDriver::click(std::string_view name) {
   pump();
 }
 
+void WindowDriver::right_click_then_press(std::string_view name, std::initializer_list<WORD> keys) {
+  RECT area;
+  GetWindowRect(control(name), &area);
+  SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  pump();
+  std::vector<INPUT> inputs(2);
+  inputs[0].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+  inputs[1] = inputs[0];
+  inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+  for (const WORD key : keys) {
+    inputs.push_back(key_input(key, false));
+    inputs.push_back(key_input(key, true));
+  }
+  send(inputs);
+  pump();
+}
+
 void WindowDriver::pump() {
   // Input that SendInput queued may show up a moment later; the queue is
   // done with once a short wait brings nothing more.

@@ -38,6 +38,9 @@ class WindowDriver {
   void paste(std::string_view text);
   // A left click at the centre of the control.
   void click(std::string_view name);
+  // A right click at the centre of the control, then the keys, all queued
+  // at once: the keys reach the context menu that the click opens.
+  void right_click_then_press(std::string_view name, std::initializer_list<WORD> keys);
   // Dispatches every message waiting, and those that input just sent brings.
   void pump();
 

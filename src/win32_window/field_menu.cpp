@@ -1,0 +1,85 @@
+#include "win32_window/field_menu.h"
+
+#include "win32_window/wide_text.h"
+#include "window_model/edit_menu.h"
+
+namespace abacus {
+
+namespace {
+
+UINT command_id(EditCommand command) {
+  return static_cast<UINT>(command) + 1;
+}
+
+EditMenuContext context_of(HWND edit, bool read_only) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto length = static_cast<DWORD>(GetWindowTextLengthW(edit));
+  return {.read_only = read_only,
+          .can_undo = SendMessageW(edit, EM_CANUNDO, 0, 0) != 0,
+          // The EDIT's one undo step undoes itself; there is no redo.
+          .can_redo = false,
+          .has_selection = start != end,
+          .whole_text_selected = length > 0 && start == 0 && end >= length,
+          .text_empty = length == 0,
+          .clipboard_has_text = IsClipboardFormatAvailable(CF_UNICODETEXT) != 0};
+}
+
+void run(HWND edit, UINT chosen) {
+  for (const EditCommand command :
+       {EditCommand::undo, EditCommand::cut, EditCommand::copy, EditCommand::paste,
+        EditCommand::erase, EditCommand::select_all}) {
+    if (chosen != command_id(command)) continue;
+    switch (command) {
+      case EditCommand::undo:
+        SendMessageW(edit, WM_UNDO, 0, 0);
+        break;
+      case EditCommand::cut:
+        SendMessageW(edit, WM_CUT, 0, 0);
+        break;
+      case EditCommand::copy:
+        SendMessageW(edit, WM_COPY, 0, 0);
+        break;
+      case EditCommand::paste:
+        SendMessageW(edit, WM_PASTE, 0, 0);
+        break;
+      case EditCommand::erase:
+        SendMessageW(edit, WM_CLEAR, 0, 0);
+        break;
+      default:
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void show_field_menu(HWND edit, bool read_only, LPARAM where) {
+  if (GetFocus() != edit) SetFocus(edit);
+  const EditMenuContext box = context_of(edit, read_only);
+  HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) return;
+  bool first = true;
+  for (const EditMenuEntry& entry : edit_menu_entries()) {
+    if (!offered(entry, read_only)) continue;
+    if (entry.after_separator && !first) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | (enabled(entry.command, box) ? MF_ENABLED : MF_GRAYED),
+                command_id(entry.command), to_wide(entry.text).c_str());
+    first = false;
+  }
+  POINT point{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
+  if (where == -1) {
+    // From the keyboard: at the field's lower left corner.
+    RECT area;
+    GetWindowRect(edit, &area);
+    point = {area.left, area.bottom};
+  }
+  const auto chosen = static_cast<UINT>(TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x, point.y, 0, edit, nullptr));
+  DestroyMenu(menu);
+  run(edit, chosen);
+}
+
+}  // namespace abacus
