@@ -27,6 +27,7 @@ grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI-subsystem pr
 wide_strings=$(strings -el "$program")
 grep -qx 'VS_VERSION_INFO' <<<"$wide_strings" || fail "no version record"
 grep -qx "$version" <<<"$wide_strings" || fail "the version record does not say $version"
-strings "$program" | grep -q 'name="Microsoft.Windows.Common-Controls"' ||
+narrow_strings=$(strings "$program")
+grep -q 'name="Microsoft.Windows.Common-Controls"' <<<"$narrow_strings" ||
   fail "no manifest for common controls 6"
 echo "$program: system DLLs only, GUI subsystem, stripped, version $version, manifest present"
