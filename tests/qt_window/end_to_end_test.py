@@ -11,12 +11,13 @@ Run under a private session bus, with Debian's Python (it has pyatspi):
     dbus-run-session -- /usr/bin/python3 end_to_end_test.py build/.../recipe-abacus
 """
 
-import ctypes
-import ctypes.util
 import os
 import subprocess
 import sys
 import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from close_window import ask_window_to_close  # noqa: E402 (after the line above)
 
 TIMEOUT_SECONDS = 30
 TITLE = "岚桥出品(配方算盘)"
@@ -48,42 +49,6 @@ def visible_window_of(pid):
                            capture_output=True, text=True, timeout=TIMEOUT_SECONDS)
     ids = found.stdout.split()
     return int(ids[0]) if ids else None
-
-
-class XClientMessageEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("client_message", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
-
-
-def ask_window_to_close(window):
-    """Sends WM_DELETE_WINDOW, as a window manager does for the close box or Alt+F4."""
-    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                ctypes.POINTER(XEvent)]
-    xlib.XFlush.argtypes = [ctypes.c_void_p]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(None)
-    assert display, "cannot open the X display"
-    event = XEvent()
-    event.client_message.type = 33  # ClientMessage
-    event.client_message.window = window
-    event.client_message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.client_message.format = 32
-    event.client_message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.client_message.data[1] = 0  # CurrentTime
-    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    xlib.XFlush(display)
-    xlib.XCloseDisplay(display)
 
 
 def accessible_application(pyatspi, pid):
