@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "field_model/double_bits.h"
+#include "field_model/platform_features.h"
 #include "field_model/wide_number.h"
 
 namespace abacus {
@@ -54,7 +55,7 @@ bool try_product(double a, double b, double& result) {
   return true;
 }
 
-#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+#if ABACUS_DOUBLE_ROUNDS_ONCE
 
 // The hardware product is the exact product rounded once. Rounding it to 64
 // bits first changes that only when the 64-bit rounding lands on a tie

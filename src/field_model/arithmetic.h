@@ -28,15 +28,12 @@ double sum3(double a, double b, double c);
 
 }  // namespace abacus
 
-#include <cfloat>
-#if defined(LDBL_MANT_DIG) && LDBL_MANT_DIG == 64
-#define ABACUS_HAS_NATIVE_X87 1
+#include "field_model/platform_features.h"
+#if ABACUS_HAS_NATIVE_X87
 namespace abacus::native {
 double mul(double a, double b);
 double add(double a, double b);
 double sub(double a, double b);
 double sum3(double a, double b, double c);
 }  // namespace abacus::native
-#else
-#define ABACUS_HAS_NATIVE_X87 0
 #endif

@@ -2,14 +2,18 @@
 
 #include <cstdint>
 
+#include "field_model/wide_number.h"
+
 namespace abacus::detail {
 
-__extension__ typedef unsigned __int128 WideUnsigned;
-
 // Whether decimal × 10^decimal_exponent equals binary × 2^binary_exponent
-// exactly. Both significands must be nonzero. Used to spot the rare exact
-// ties where the library's ties-to-even rounding differs from ours.
-bool decimal_equals_binary(WideUnsigned decimal, int decimal_exponent, std::uint64_t binary,
+// exactly. Both significands must be nonzero; the decimal one holds up to 24
+// digits, more than 64 bits. Used to spot the rare exact ties where the
+// library's ties-to-even rounding differs from ours.
+bool decimal_equals_binary(wide::Uint128 decimal, int decimal_exponent, std::uint64_t binary,
                            int binary_exponent);
+
+// value × multiplier + addend, or false when that needs more than 128 bits.
+bool multiply_add(wide::Uint128& value, std::uint64_t multiplier, std::uint64_t addend);
 
 }  // namespace abacus::detail

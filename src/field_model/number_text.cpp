@@ -8,6 +8,7 @@
 #include "field_model/double_bits.h"
 #include "field_model/number_exactness.h"
 #include "field_model/number_folding.h"
+#include "field_model/platform_features.h"
 
 namespace abacus {
 
@@ -15,8 +16,6 @@ namespace {
 
 using double_bits::bits_of;
 using double_bits::from_bits;
-
-using detail::WideUnsigned;
 
 // Digits beyond the 24th are rounded away, looking at the 25th alone.
 constexpr int kKeptDigits = 24;
@@ -108,9 +107,10 @@ double break_tie_toward_zero(double nearest, const SignificantDigits& digits,
                              int decimal_exponent) {
   const std::uint64_t bits = bits_of(nearest);
   if (bits == 0 || (bits & 1) != 0) return nearest;
-  WideUnsigned decimal = 0;
+  // 24 digits stay below 10^24, well inside 128 bits.
+  wide::Uint128 decimal;
   for (int i = 0; i < digits.kept(); ++i) {
-    decimal = decimal * 10 + static_cast<unsigned>(digits.digit(i));
+    detail::multiply_add(decimal, 10, static_cast<std::uint64_t>(digits.digit(i)));
   }
   BinaryParts upper = binary_parts(bits);
   BinaryParts lower = binary_parts(bits - 1);
@@ -138,12 +138,17 @@ double nearest_double(const SignificantDigits& digits, int exponent) {
   if (count <= 15 && exponent >= -22 && exponent <= 22) {
     // Below 2^53 the integer is exact, and one correctly rounded division by
     // an exact power of ten cannot land on a tie (a dyadic quotient would be
-    // a double already).
+    // a double already). Where the quotient is rounded twice, the full
+    // reading answers instead. The product below is exact everywhere.
     std::uint64_t integer = 0;
     for (int i = 0; i < count; ++i) integer = integer * 10 + digits.digit(i);
-    if (exponent < 0) return static_cast<double>(integer) / kExactPowersOfTen[-exponent];
-    if (exponent <= 15 &&
-        integer <= kLargestExactInteger / static_cast<std::uint64_t>(kExactPowersOfTen[exponent])) {
+    if (exponent < 0) {
+      if constexpr (platform::double_rounds_once) {
+        return static_cast<double>(integer) / kExactPowersOfTen[-exponent];
+      }
+    } else if (exponent <= 15 &&
+               integer <=
+                   kLargestExactInteger / static_cast<std::uint64_t>(kExactPowersOfTen[exponent])) {
       return static_cast<double>(integer) * kExactPowersOfTen[exponent];
     }
   }
@@ -216,7 +221,8 @@ double read_number(Reader reader) {
 // Most texts are short plain decimals such as "3070.95": an optional sign and
 // at most 15 digits with at most one point, nothing else. Those read exactly
 // with one division, as in nearest_double; anything else returns false and
-// takes the full reading.
+// takes the full reading. Where a division rounds twice only whole numbers,
+// which convert exactly, take this path.
 bool read_plain_decimal(std::string_view text, double& result) {
   constexpr std::size_t kMaximumDigits = 15;
   if (text.empty() || text.size() > kMaximumDigits + 2) return false;
@@ -240,6 +246,7 @@ bool read_plain_decimal(std::string_view text, double& result) {
     digit_count += fraction_digits;
   }
   if (position != end || digit_count == 0 || digit_count > kMaximumDigits) return false;
+  if (!platform::double_rounds_once && fraction_digits != 0) return false;
   const double magnitude = static_cast<double>(integer) / kExactPowersOfTen[fraction_digits];
   result = negative ? -magnitude : magnitude;
   return true;

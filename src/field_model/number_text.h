@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,5 +41,20 @@ std::string to_text(double value);
 // The 6-digit form of to_text ("%.6g" layout, three-digit exponent) that a
 // float field shows after tidying: 1234570 -> "1.23457e+006".
 std::string to_short_text(double value);
+
+namespace detail {
+// The writers take the value's bits: on 32-bit x86 a double that passes
+// through the x87 unit loses its signalling NaN, so the inline functions
+// below hand the bits over in integer registers or memory.
+std::string text_of_bits(std::uint64_t bits, int precision);
+}  // namespace detail
+
+inline std::string to_text(double value) {
+  return detail::text_of_bits(std::bit_cast<std::uint64_t>(value), 13);
+}
+
+inline std::string to_short_text(double value) {
+  return detail::text_of_bits(std::bit_cast<std::uint64_t>(value), 6);
+}
 
 }  // namespace abacus

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "field_model/double_bits.h"
 #include "field_model/number_text.h"
 
 namespace abacus {
@@ -10,8 +11,6 @@ namespace abacus {
 namespace {
 
 constexpr int kFirstRounding = 17;
-constexpr int kFieldDigits = 13;
-constexpr int kShortDigits = 6;
 
 // Decimal digits of a magnitude: 0.d1 d2 ... × 10^point, d1 not zero.
 struct Digits {
@@ -112,30 +111,24 @@ std::string layout(bool negative, const Digits& digits, int precision) {
 }
 
 // Infinities and NaNs as the field has always shown them.
-std::string non_finite_text(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  const bool negative = (bits >> 63) != 0;
-  if (std::isinf(value)) return negative ? "-1.#INF" : "1.#INF";
+std::string non_finite_text(std::uint64_t bits) {
+  const bool negative = (bits & double_bits::sign_bit) != 0;
+  if ((bits & double_bits::fraction_bits) == 0) return negative ? "-1.#INF" : "1.#INF";
   if (bits == 0xFFF8000000000000) return "-1.#IND";
   const bool quiet = (bits & (std::uint64_t{1} << 51)) != 0;
   if (quiet) return negative ? "-1.#QNAN" : "1.#QNAN";
   return negative ? "-1.#SNAN" : "1.#SNAN";
 }
 
-std::string format(double value, int precision) {
-  if (!std::isfinite(value)) return non_finite_text(value);
-  if (value == 0) return "0";
-  return layout(std::signbit(value), significant_digits(std::fabs(value), precision), precision);
-}
-
 }  // namespace
 
-std::string to_text(double value) {
-  return format(value, kFieldDigits);
-}
-
-std::string to_short_text(double value) {
-  return format(value, kShortDigits);
+std::string detail::text_of_bits(std::uint64_t bits, int precision) {
+  using namespace double_bits;
+  if ((bits & exponent_bits) == exponent_bits) return non_finite_text(bits);
+  const std::uint64_t magnitude = bits & magnitude_bits;
+  if (magnitude == 0) return "0";
+  return layout((bits & sign_bit) != 0, significant_digits(from_bits(magnitude), precision),
+                precision);
 }
 
 }  // namespace abacus

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "field_model/platform_features.h"
+
 namespace abacus::wide {
 
 // An unsigned 128-bit whole number, written out so that it builds on every
@@ -35,7 +37,7 @@ inline Uint128 multiply_by_parts(std::uint64_t a, std::uint64_t b) {
 
 // The exact product of two 64-bit whole numbers.
 inline Uint128 multiply(std::uint64_t a, std::uint64_t b) {
-#if defined(__SIZEOF_INT128__)
+#if ABACUS_HAS_INT128
   __extension__ using Native128 = unsigned __int128;
   const Native128 product = static_cast<Native128>(a) * b;
   return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "conversion_sweep.h"
 #include "field_model/number_text.h"
 #include "number_reference.h"
 
@@ -60,6 +62,40 @@ void expect_reads_as_reference(const NumberParts& parts) {
   EXPECT_EQ(bits_of(to_number(text)), bits_of(expected))
       << "text " << text << " expected " << std::hexfloat << expected;
   EXPECT_EQ(bits_of(to_number_unfolded(text)), bits_of(expected)) << "text " << text;
+}
+
+// A text of the form [-]digits[.digits][e[-]digits] taken apart.
+NumberParts parts_of(const std::string& text) {
+  NumberParts parts;
+  std::size_t position = 0;
+  parts.negative = text[0] == '-';
+  if (parts.negative) ++position;
+  const std::size_t exponent_mark = std::min(text.find('e'), text.size());
+  const std::size_t point = text.find('.', position);
+  parts.has_point = point < exponent_mark;
+  const std::size_t integer_end = parts.has_point ? point : exponent_mark;
+  parts.integer_digits = text.substr(position, integer_end - position);
+  if (parts.has_point) parts.fraction_digits = text.substr(point + 1, exponent_mark - point - 1);
+  if (exponent_mark < text.size()) parts.exponent = text.substr(exponent_mark + 1);
+  return parts;
+}
+
+// The inputs whose digests the other platforms compare with the host's.
+TEST(ToNumberExactness, SweepTextsMatchTheExactReading) {
+  for (const auto& texts : {sweep::short_decimal_texts(), sweep::long_decimal_texts()}) {
+    for (const auto& text : texts) {
+      const NumberParts parts = parts_of(text);
+      ASSERT_EQ(parts.text(), text);
+      expect_reads_as_reference(parts);
+    }
+  }
+}
+
+TEST(ToTextExactness, SweepValuesMatchTheExactDoubleRounding) {
+  for (const double value : sweep::values_to_write()) {
+    EXPECT_EQ(to_text(value), reference::to_text(value, 13)) << std::hexfloat << value;
+    EXPECT_EQ(to_short_text(value), reference::to_text(value, 6)) << std::hexfloat << value;
+  }
 }
 
 TEST(ToNumberExactness, RandomTextsMatchTheExactReading) {

@@ -160,6 +160,26 @@ TEST(ToNumber, ATieRoundsTowardZero) {
                           });
 }
 
+// A quotient of the digits by a power of ten, rounded first to the x87's 64
+// bits and then to a double, reads these one step low. Bits, not literals,
+// say what they mean.
+TEST(ToNumber, ShortDecimalsAreRoundedOnce) {
+  struct BitsRow {
+    const char* text;
+    std::uint64_t bits;
+  };
+  for (const auto& row : std::vector<BitsRow>{
+           {"0.064186", 0x3FB06E7E62DC6E2B},
+           {"0.002877", 0x3F6791819D2391D5},
+           {"0.011227", 0x3F86FE2E6EA85447},
+           {"0.024421", 0x3F9901D19157ABB9},
+           {"-0.148493", 0xBFC301D19157ABB9},
+       }) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(to_number(row.text)), row.bits) << row.text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(to_number_unfolded(row.text)), row.bits) << row.text;
+  }
+}
+
 // Only 24 digits count, rounded half up on the 25th; what follows is not read.
 TEST(ToNumber, ReadsTwentyFiveDigitsAtMost) {
   expect_reads(to_number, {
@@ -273,16 +293,26 @@ TEST(ToText, RoundsHalfUpTwice) {
                          });
 }
 
+// The rows hold bits, and the bits go straight into to_text: on 32-bit x86 a
+// double copied through the x87 unit turns a signalling NaN quiet.
 TEST(ToText, NonFiniteValuesHaveTheirOwnTexts) {
-  expect_writes(to_text, {
-                             {kInfinity, "1.#INF"},
-                             {-kInfinity, "-1.#INF"},
-                             {std::bit_cast<double>(std::uint64_t{0xFFF8000000000000}), "-1.#IND"},
-                             {std::bit_cast<double>(std::uint64_t{0x7FF8000000000000}), "1.#QNAN"},
-                             {std::bit_cast<double>(std::uint64_t{0xFFF8000000000001}), "-1.#QNAN"},
-                             {std::bit_cast<double>(std::uint64_t{0x7FF0000000000001}), "1.#SNAN"},
-                             {std::bit_cast<double>(std::uint64_t{0xFFF4000000000000}), "-1.#SNAN"},
-                         });
+  struct BitsRow {
+    std::uint64_t bits;
+    const char* expected;
+  };
+  for (const auto& row : std::vector<BitsRow>{
+           {0x7FF0000000000000, "1.#INF"},
+           {0xFFF0000000000000, "-1.#INF"},
+           {0xFFF8000000000000, "-1.#IND"},
+           {0x7FF8000000000000, "1.#QNAN"},
+           {0xFFF8000000000001, "-1.#QNAN"},
+           {0x7FF0000000000001, "1.#SNAN"},
+           {0xFFF4000000000000, "-1.#SNAN"},
+           {0x7FF7FFFFFFFFFFFF, "1.#SNAN"},
+       }) {
+    EXPECT_EQ(to_text(std::bit_cast<double>(row.bits)), row.expected) << std::hex << row.bits;
+    EXPECT_EQ(to_short_text(std::bit_cast<double>(row.bits)), row.expected) << std::hex << row.bits;
+  }
 }
 
 TEST(ToShortText, WritesSixDigitsInTheSameLayout) {
