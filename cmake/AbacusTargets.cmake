@@ -1,13 +1,13 @@
 # One GoogleTest executable per area, registered with CTest case by case.
 # Extra arguments after LIBRARIES are linked; LABELS go onto every case.
 # A cross build registers each executable as one test instead: starting the
-# emulator once per case would cost more than the cases. Each run writes its
-# counts to test-results/<name>.xml.
+# emulator once per case would cost more than the cases. Each run then writes
+# its counts to test-results/<name>.xml, which scripts/test-platforms reads.
 function(abacus_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
-  if(CMAKE_CROSSCOMPILING)
+  if(ABACUS_ONE_TEST_PER_EXECUTABLE)
     # A relative path: wine does not map absolute Unix paths for the program.
     add_test(NAME ${name}
       COMMAND ${name} --gtest_output=xml:test-results/${name}.xml

@@ -1,10 +1,12 @@
 #include "field_model/arithmetic.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "field_model/arithmetic_environment.h"
 #include "field_model/double_bits.h"
 #include "field_model/platform_features.h"
 #include "field_model/wide_number.h"
@@ -280,25 +282,29 @@ double sum3(double a, double b, double c) {
 }  // namespace portable
 
 #if ABACUS_HAS_NATIVE_X87
-// long double is the x87 80-bit format here. The x87 control word that Linux
-// and MinGW start a process with (0x037F) already selects a 64-bit
-// significand and round to nearest, so each operation rounds once to 64 bits
-// and the conversion to double rounds a second time.
+// long double is the x87 80-bit format here. With the unit at a 64-bit
+// significand and round to nearest, which reset_arithmetic_environment
+// ensures, each operation rounds once to 64 bits and the conversion to
+// double rounds a second time.
 namespace native {
 
 double mul(double a, double b) {
+  assert(arithmetic_environment_is_ready());
   return static_cast<double>(static_cast<long double>(a) * static_cast<long double>(b));
 }
 
 double add(double a, double b) {
+  assert(arithmetic_environment_is_ready());
   return static_cast<double>(static_cast<long double>(a) + static_cast<long double>(b));
 }
 
 double sub(double a, double b) {
+  assert(arithmetic_environment_is_ready());
   return static_cast<double>(static_cast<long double>(a) - static_cast<long double>(b));
 }
 
 double sum3(double a, double b, double c) {
+  assert(arithmetic_environment_is_ready());
   const long double partial = static_cast<long double>(a) + static_cast<long double>(b);
   return static_cast<double>(partial + static_cast<long double>(c));
 }

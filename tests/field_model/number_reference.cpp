@@ -116,7 +116,11 @@ double to_number(const NumberParts& parts) {
 }
 
 std::string exact_decimal(std::uint64_t significand, long exponent) {
-  const mpz_class integer(static_cast<unsigned long>(significand));
+  // Built from 32-bit halves: unsigned long, GMP's widest type, is 32 bits
+  // on Windows.
+  mpz_class integer(static_cast<unsigned long>(significand >> 32));
+  integer <<= 32;
+  integer += static_cast<unsigned long>(significand & 0xFFFFFFFFu);
   if (exponent >= 0) return mpz_class(integer << static_cast<mp_bitcnt_t>(exponent)).get_str();
   // significand × 5^k / 10^k
   const auto k = static_cast<unsigned long>(-exponent);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -93,11 +95,19 @@ TEST(ToNumber, ReadsVeryLongTexts) {
   EXPECT_EQ(to_number(joined({std::string(kLength, '\xFF'), "7"})), 7.0);
 }
 
-// A decimal comma in the process locale changes nothing.
+// A decimal comma in the process locale changes nothing. The names are
+// glibc's and then the Windows C runtime's.
 TEST(NumberText, IgnoresTheProcessLocale) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
-      std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+  const char* const decimal_comma_locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "German_Germany.1252",
+                                               "French_France.1252"};
+  const bool found = std::any_of(std::begin(decimal_comma_locales), std::end(decimal_comma_locales),
+                                 [](const char* name) {
+                                   return std::setlocale(LC_ALL, name) != nullptr &&
+                                          std::localeconv()->decimal_point[0] == ',';
+                                 });
+  if (!found) {
+    std::setlocale(LC_ALL, previous.c_str());
     GTEST_SKIP() << "no decimal-comma locale installed";
   }
   EXPECT_EQ(to_number("12.5"), 12.5);
