@@ -4,10 +4,10 @@
 #include <QIcon>
 #include <QScreen>
 
-#include <cfenv>
 #include <memory>
 #include <string_view>
 
+#include "field_model/arithmetic_environment.h"
 #include "qt_window/error_box.h"
 #include "window_model/error_box_text.h"
 #include "window_model/window_placement.h"
@@ -19,15 +19,6 @@ static void load_icon_resources() {
 
 namespace abacus {
 namespace {
-
-// Round to nearest with every exception masked, so an overflow or a division
-// by zero gives an infinity or a NaN and never traps, and on x86 the x87 unit
-// back at a 64-bit significand: the arithmetic's x87 path relies on exactly
-// this state. The process normally starts in it; the reset undoes whatever a
-// library loaded at start-up (a graphics driver, say) may have changed.
-void reset_floating_point_state() {
-  std::fesetenv(FE_DFL_ENV);
-}
 
 // No field store exists while the box is up: a window whose build threw has
 // already been destroyed with everything it held, so no handler can run.
@@ -64,7 +55,7 @@ QIcon program_icon() {
 }
 
 int run_start_routine(const StartupBindings& bindings) {
-  reset_floating_point_state();
+  reset_arithmetic_environment();
 
   std::unique_ptr<MainWindow> window;
   try {
