@@ -36,16 +36,16 @@ double to_number_unfolded(std::string_view text);
 //   3 -> "3"    0.1 + 0.2 -> "0.3"    1e13 -> "1e+013"    -0 -> "0"
 //   1234567890122.5 -> "1234567890123"    +inf -> "1.#INF"
 //   the invalid-operation NaN (FFF8000000000000) -> "-1.#IND"
-std::string to_text(double value);
+inline std::string to_text(double value);
 
 // The 6-digit form of to_text ("%.6g" layout, three-digit exponent) that a
 // float field shows after tidying: 1234570 -> "1.23457e+006".
-std::string to_short_text(double value);
+inline std::string to_short_text(double value);
 
 namespace detail {
-// The writers take the value's bits: on 32-bit x86 a double that passes
-// through the x87 unit loses its signalling NaN, so the inline functions
-// below hand the bits over in integer registers or memory.
+// The writer takes the value's bits: on 32-bit x86 a double that passes
+// through the x87 unit loses its signalling NaN, so to_text and
+// to_short_text, inline, hand the bits over in integer registers or memory.
 std::string text_of_bits(std::uint64_t bits, int precision);
 }  // namespace detail
 
