@@ -1,8 +1,8 @@
 #include "win32_window/startup.h"
 
-#include <cfenv>
 #include <memory>
 
+#include "field_model/arithmetic_environment.h"
 #include "win32_window/error_box.h"
 #include "win32_window/main_window.h"
 #include "win32_window/message_loop.h"
@@ -10,19 +10,8 @@
 
 namespace abacus {
 
-namespace {
-
-// Round to nearest with every exception masked and, on x86, the x87 unit at
-// a 64-bit significand: the arithmetic relies on exactly this state, and a
-// DLL loaded at start-up may have changed it.
-void reset_floating_point_state() {
-  std::fesetenv(FE_DFL_ENV);
-}
-
-}  // namespace
-
 int run_program(std::span<const ControlDescription> description) {
-  reset_floating_point_state();
+  reset_arithmetic_environment();
   std::unique_ptr<Win32MainWindow> window;
   try {
     window = std::make_unique<Win32MainWindow>(description);
