@@ -6,6 +6,9 @@
 #include <cfenv>
 #include <cstdint>
 #include <thread>
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 #include "field_model/arithmetic.h"
 #include "field_model/platform_features.h"
@@ -60,6 +63,34 @@ TEST(ArithmeticEnvironment, AThreadThatComputesResetsItsOwn) {
   EXPECT_EQ(worker_result, kPriceProductBits);
   EXPECT_TRUE(arithmetic_environment_is_ready());
 }
+
+#if defined(_WIN32)
+struct ThreadRecord {
+  bool ready = false;
+  std::uint64_t result = 0;
+};
+
+DWORD WINAPI reset_and_compute(LPVOID argument) {
+  auto& record = *static_cast<ThreadRecord*>(argument);
+  reset_arithmetic_environment();
+  record.ready = arithmetic_environment_is_ready();
+  record.result = std::bit_cast<std::uint64_t>(mul(3070.95, 0.05));
+  return 0;
+}
+
+// A thread made by CreateThread starts with the x87 unit at a 53-bit
+// significand, unlike the main thread and std::thread: it computes rightly
+// only after the reset.
+TEST(ArithmeticEnvironment, AThreadMadeByCreateThreadComputesRightAfterTheReset) {
+  ThreadRecord record;
+  const HANDLE thread = CreateThread(nullptr, 0, reset_and_compute, &record, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  EXPECT_TRUE(record.ready);
+  EXPECT_EQ(record.result, kPriceProductBits);
+}
+#endif
 
 #if ABACUS_HAS_NATIVE_X87 && ABACUS_HAS_X87_CONTROL_WORD && !defined(NDEBUG)
 // In a debug build the x87 path refuses to compute at the wrong precision,
