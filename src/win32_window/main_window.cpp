@@ -284,16 +284,24 @@ HFONT Win32MainWindow::font_for_field(const Control& field, UINT dpi) {
   const int sign = window_height < 0 ? -1 : 1;
   const int smallest = window_height * kSmallestFieldFontFifths / 5;
   HDC dc = GetDC(field.handle);
-  HFONT chosen = window_font_;
-  for (int height = window_height; height * sign >= smallest * sign; height -= sign) {
-    HFONT font = font_of_height(height);
-    const HGDIOBJ old = SelectObject(dc, font);
+  const auto width_at = [&](int height) {
+    const HGDIOBJ old = SelectObject(dc, font_of_height(height));
     SIZE extent{};
     GetTextExtentPoint32W(dc, longest.c_str(), static_cast<int>(longest.size()), &extent);
     SelectObject(dc, old);
-    if (extent.cx <= room) {
-      chosen = font;
-      break;
+    return static_cast<int>(extent.cx);
+  };
+  // Digits grow with the font's height, so the first guess below the
+  // window's font is the proportional one; each size tried costs a font.
+  HFONT chosen = window_font_;
+  const int window_width = width_at(window_height);
+  if (window_width > room && window_width > 0) {
+    for (int height = window_height * room / window_width; height * sign >= smallest * sign;
+         height -= sign) {
+      if (width_at(height) <= room) {
+        chosen = font_of_height(height);
+        break;
+      }
     }
   }
   ReleaseDC(field.handle, dc);
