@@ -107,10 +107,15 @@ double break_tie_toward_zero(double nearest, const SignificantDigits& digits,
                              int decimal_exponent) {
   const std::uint64_t bits = bits_of(nearest);
   if (bits == 0 || (bits & 1) != 0) return nearest;
-  // 24 digits stay below 10^24, well inside 128 bits.
-  wide::Uint128 decimal;
-  for (int i = 0; i < digits.kept(); ++i) {
-    detail::multiply_add(decimal, 10, static_cast<std::uint64_t>(digits.digit(i)));
+  // 24 digits stay below 10^24, well inside 128 bits; the first 19 fit in 64.
+  std::uint64_t leading = 0;
+  int index = 0;
+  for (; index < digits.kept() && index < 19; ++index) {
+    leading = leading * 10 + static_cast<std::uint64_t>(digits.digit(index));
+  }
+  wide::Uint128 decimal{0, leading};
+  for (; index < digits.kept(); ++index) {
+    detail::multiply_add(decimal, 10, static_cast<std::uint64_t>(digits.digit(index)));
   }
   BinaryParts upper = binary_parts(bits);
   BinaryParts lower = binary_parts(bits - 1);
