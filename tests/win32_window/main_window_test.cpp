@@ -13,6 +13,7 @@
 
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
+#include "window_model/tab_order.h"
 #include "window_model/window_placement.h"
 
 namespace abacus::test {
@@ -93,6 +94,31 @@ TEST(Win32MainWindowTest, SixTypedDigitsShowWholeInEveryFieldThatTakesSix) {
     GetClientRect(field, &client);
     EXPECT_LE(static_cast<short>(LOWORD(last)) + digit.cx, client.right) << row.name;
   }
+}
+
+// Across group boxes too: 上级元素结晶 (56) lies in 其他材料 but follows
+// 魔力结晶 (55), which does not.
+TEST(Win32MainWindowTest, TabVisitsEveryTabPositionInOrderBothWays) {
+  WindowDriver driver;
+  const auto description = window_description();
+  std::vector<std::string> expected;
+  for (const std::size_t index : tab_order(description)) {
+    expected.emplace_back(description[index].name);
+  }
+  std::vector<std::string> forward{driver.focused_name()};
+  for (std::size_t step = 1; step < expected.size(); ++step) {
+    driver.press(VK_TAB);
+    forward.push_back(driver.focused_name());
+  }
+  EXPECT_EQ(forward, expected);
+  driver.press(VK_TAB);
+  EXPECT_EQ(driver.focused_name(), expected.front());
+  std::vector<std::string> backward;
+  for (std::size_t step = 0; step < expected.size(); ++step) {
+    driver.press(VK_TAB, {VK_SHIFT});
+    backward.insert(backward.begin(), driver.focused_name());
+  }
+  EXPECT_EQ(backward, expected);
 }
 
 TEST(Win32MainWindowTest, EnterEscapeAndF1DoNothing) {
