@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "cost_model/catalogue.h"
 #include "cost_model/explanation.h"
 #include "field_model/scoped_hold.h"
 #include "win32_window/dpi_scaling.h"
+#include "win32_window/field_accessibility.h"
 #include "win32_window/group_box.h"
 #include "win32_window/wide_text.h"
 #include "window_model/description_checks.h"
@@ -70,6 +72,21 @@ std::wstring longest_typed_number(const ControlDescription& row) {
   return std::wstring(static_cast<std::size_t>(std::max(row.max_length, 0)), L'9');
 }
 
+// The field's working as explain_field gives it, lines joined by "\n"; empty
+// for a field no store holds.
+std::wstring field_working(HWND edit) {
+  const FieldControl* field = field_of(edit);
+  if (field == nullptr || field->fields == nullptr) return {};
+  return to_wide(explain_field(*field->fields, field->field));
+}
+
+// The button's caption as heard: its mnemonic's ampersand is no letter.
+std::wstring spoken_caption(std::string_view caption) {
+  std::wstring spoken = to_wide(caption);
+  std::erase(spoken, L'&');
+  return spoken;
+}
+
 }  // namespace
 
 Win32MainWindow::Win32MainWindow(std::span<const ControlDescription> description)
@@ -82,6 +99,7 @@ Win32MainWindow::Win32MainWindow(std::span<const ControlDescription> description
     create_controls(dpi);
     bind_fields();
     add_tooltips();
+    annotate_controls();
     size_window(dpi);
     // Built hidden, then every control shows at once.
     for (const Control& control : controls_) {
@@ -169,6 +187,18 @@ void Win32MainWindow::add_tooltips() {
     tool.uId = reinterpret_cast<UINT_PTR>(field->edit);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+// Screen readers hear a field by its label and the button by its caption;
+// a field's description is its working, made when a reader asks for it.
+void Win32MainWindow::annotate_controls() {
+  for (const std::unique_ptr<FieldControl>& field : fields_) {
+    const std::string_view name = name_of(field->edit);
+    annotate_accessible(field->edit, {to_wide(catalogue_entry(name).label), &field_working});
+  }
+  if (clear_button_ != nullptr) {
+    annotate_accessible(clear_button_, {spoken_caption(control_record(clear_button_)->row->text)});
   }
 }
 
@@ -503,10 +533,8 @@ void Win32MainWindow::on_command(WPARAM wparam, LPARAM lparam) {
 void Win32MainWindow::on_notify(NMHDR& header) {
   if (header.hwndFrom != tooltip_ || header.code != TTN_GETDISPINFOW) return;
   auto& request = reinterpret_cast<NMTTDISPINFOW&>(header);
-  const FieldControl* field = field_of(reinterpret_cast<HWND>(header.idFrom));
-  if (field == nullptr || field->fields == nullptr) return;
   tooltip_text_.clear();
-  for (const wchar_t character : to_wide(explain_field(*field->fields, field->field))) {
+  for (const wchar_t character : field_working(reinterpret_cast<HWND>(header.idFrom))) {
     if (character == L'\n') tooltip_text_ += L'\r';
     tooltip_text_ += character;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cost_model/calculator.h"
+#include "win32_window/field_accessibility.h"
 #include "win32_window/field_control.h"
 #include "window_model/window_description.h"
 
@@ -72,6 +73,7 @@ class Win32MainWindow {
   HWND create_control(const ControlDescription& row, HWND parent, int control_id, const RECT& area);
   void bind_fields();
   void add_tooltips();
+  void annotate_controls();
   void choose_window_font(UINT dpi);
   RECT control_area(const ControlDescription& row, UINT dpi) const;
   void style_control(const Control& control, UINT dpi);
@@ -91,6 +93,7 @@ class Win32MainWindow {
   void on_dpi_changed(UINT dpi, const RECT& suggested);
   void on_destroy();
 
+  ComApartment com_apartment_;  // made first, ended last: outlives every control
   std::span<const ControlDescription> description_;
   HWND window_ = nullptr;
   std::vector<Control> controls_;

@@ -14,7 +14,7 @@ fail() {
 }
 
 # Windows' own DLLs, which every installation has.
-system_dlls='^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|imm32)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|oleaut32|oleacc|imm32)\.dll$'
 while read -r dll; do
   grep -qiE "$system_dlls" <<<"$dll" || fail "imports from $dll, which Windows does not ship"
 done < <(awk '/DLL Name:/ { print $3 }' <<<"$headers")

@@ -1,0 +1,194 @@
+#include "win32_window/field_accessibility.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <oleacc.h>
+
+#include <atomic>
+#include <memory>
+#include <utility>
+
+namespace abacus {
+
+namespace {
+
+// The system's accessible object for a control, with its name and
+// description replaced; everything else passes through.
+class AnnotatedAccessible final : public IAccessible {
+ public:
+  AnnotatedAccessible(HWND control, IAccessible* system, AccessibleAnnotation annotation)
+      : control_(control), system_(system), annotation_(std::move(annotation)) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
+      *object = static_cast<IAccessible*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --references_;
+    if (left == 0) {
+      system_->Release();
+      delete this;
+    }
+    return left;
+  }
+
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    if (!is_self(child) || name == nullptr) return system_->get_accName(child, name);
+    *name = SysAllocString(annotation_.name.c_str());
+    return *name == nullptr ? E_OUTOFMEMORY : S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    if (!is_self(child) || description == nullptr || annotation_.describe == nullptr ||
+        !IsWindow(control_)) {
+      return system_->get_accDescription(child, description);
+    }
+    const std::wstring text = annotation_.describe(control_);
+    if (text.empty()) return system_->get_accDescription(child, description);
+    *description = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return *description == nullptr ? E_OUTOFMEMORY : S_OK;
+  }
+
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    return system_->GetTypeInfoCount(count);
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+    return system_->GetTypeInfo(index, locale, info);
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
+                                          DISPID* ids) override {
+    return system_->GetIDsOfNames(id, names, count, locale, ids);
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
+                                   DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                   UINT* argument_error) override {
+    return system_->Invoke(member, id, locale, flags, parameters, result, exception,
+                           argument_error);
+  }
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    return system_->get_accParent(parent);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+    return system_->get_accChildCount(count);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    return system_->get_accChild(child, object);
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    return system_->get_accValue(child, value);
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    return system_->get_accRole(child, role);
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    return system_->get_accState(child, state);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+    return system_->get_accHelp(child, help);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
+    return system_->get_accHelpTopic(file, child, topic);
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+    return system_->get_accKeyboardShortcut(child, shortcut);
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
+    return system_->get_accFocus(child);
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
+    return system_->get_accSelection(children);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+    return system_->get_accDefaultAction(child, action);
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
+    return system_->accSelect(flags, child);
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                        VARIANT child) override {
+    return system_->accLocation(left, top, width, height, child);
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
+    return system_->accNavigate(direction, start, end);
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
+    return system_->accHitTest(x, y, child);
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    return system_->accDoDefaultAction(child);
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+    return system_->put_accName(child, name);
+  }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+    return system_->put_accValue(child, value);
+  }
+
+ private:
+  static bool is_self(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+  }
+
+  HWND control_;
+  IAccessible* system_;  // owned: one reference
+  AccessibleAnnotation annotation_;
+  std::atomic<ULONG> references_{1};
+};
+
+constexpr UINT_PTR kAccessibleSubclassId = 3;
+
+LRESULT answer_object_request(HWND control, WPARAM wparam, LPARAM lparam,
+                              const AccessibleAnnotation& annotation) {
+  if (static_cast<LONG>(lparam) != OBJID_CLIENT) {
+    return DefSubclassProc(control, WM_GETOBJECT, wparam, lparam);
+  }
+  IAccessible* system = nullptr;
+  if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&system)))) {
+    return DefSubclassProc(control, WM_GETOBJECT, wparam, lparam);
+  }
+  auto* annotated = new AnnotatedAccessible(control, system, annotation);
+  const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, annotated);
+  // The answer holds its own reference until the client takes the object.
+  annotated->Release();
+  if (FAILED(answer)) return DefSubclassProc(control, WM_GETOBJECT, wparam, lparam);
+  return answer;
+}
+
+LRESULT CALLBACK accessible_subclass_procedure(HWND control, UINT message, WPARAM wparam,
+                                               LPARAM lparam, UINT_PTR, DWORD_PTR reference) {
+  auto* annotation = reinterpret_cast<AccessibleAnnotation*>(reference);
+  if (message == WM_GETOBJECT) return answer_object_request(control, wparam, lparam, *annotation);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(control, accessible_subclass_procedure, kAccessibleSubclassId);
+    delete annotation;
+  }
+  return DefSubclassProc(control, message, wparam, lparam);
+}
+
+}  // namespace
+
+bool annotate_accessible(HWND control, AccessibleAnnotation annotation) {
+  auto kept = std::make_unique<AccessibleAnnotation>(std::move(annotation));
+  if (!SetWindowSubclass(control, accessible_subclass_procedure, kAccessibleSubclassId,
+                         reinterpret_cast<DWORD_PTR>(kept.get()))) {
+    return false;
+  }
+  kept.release();
+  return true;
+}
+
+ComApartment::ComApartment()
+    : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+ComApartment::~ComApartment() {
+  if (initialised_) CoUninitialize();
+}
+
+}  // namespace abacus

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace abacus {
+
+// What a screen reader hears for a control: its name, fixed, and its
+// description, made by `describe` from the control's window each time a
+// client asks (empty: the system's own). Looked up through the window, so a
+// client that keeps the object after the window is gone finds nothing stale.
+struct AccessibleAnnotation {
+  std::wstring name;
+  std::wstring (*describe)(HWND control) = nullptr;
+};
+
+// Gives the control's client area, as WM_GETOBJECT hands it to clients,
+// the annotation's name and description over the system's accessible object
+// for it; the control keeps the annotation until it is destroyed. Any other
+// object, or a system that cannot give one, stays the control's default.
+// False when the system refuses the subclass.
+bool annotate_accessible(HWND control, AccessibleAnnotation annotation);
+
+// COM on the window's thread for as long as the window lives: the accessible
+// objects pass to their clients through it.
+class ComApartment {
+ public:
+  ComApartment();
+  ~ComApartment();
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool initialised_ = false;
+};
+
+}  // namespace abacus
