@@ -148,12 +148,15 @@ class FieldCell final : public TextCell {
   // where the old selection began.
   void set_text(std::string_view text) override {
     if (field_.edit == nullptr) return;
-    const Selection before = edit_state(field_.edit).selection;
+    const EditState before = edit_state(field_.edit);
     const std::wstring wide = to_wide(text);
-    field_.writing = true;
-    SetWindowTextW(field_.edit, wide.c_str());
-    field_.writing = false;
-    const int caret = caret_after_write(before, static_cast<int>(wide.size()));
+    if (!field_.as_created || as_utf16(wide) != before.text) {
+      field_.writing = true;
+      SetWindowTextW(field_.edit, wide.c_str());
+      field_.writing = false;
+    }
+    field_.as_created = false;
+    const int caret = caret_after_write(before.selection, static_cast<int>(wide.size()));
     SendMessageW(field_.edit, EM_SETSEL, static_cast<WPARAM>(caret), caret);
   }
 
@@ -191,6 +194,7 @@ void on_field_notification(FieldControl& field, WORD notification) {
   switch (notification) {
     case EN_CHANGE:
       if (field.writing) break;
+      field.as_created = false;
       if (field.undo_depth > 0) {
         field.changed_in_undo = true;
       } else {

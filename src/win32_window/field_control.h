@@ -36,6 +36,9 @@ struct FieldControl {
   FieldStore* fields = nullptr;  // null until the store is bound, and after the end
   FieldIndex field = 0;
   bool writing = false;
+  // Nothing has changed the text the EDIT was made with: a write of that
+  // same text has nothing to send.
+  bool as_created = true;
   // An undo may make the EDIT report its change more than once; while it
   // runs the reports are gathered into one.
   int undo_depth = 0;

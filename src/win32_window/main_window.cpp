@@ -300,14 +300,13 @@ HFONT Win32MainWindow::font_of_height(int height) {
 // whole in it: then the largest smaller size that shows it, down to four
 // fifths of the window's font. Where even that is too small the field keeps
 // the window's font and scrolls, as any EDIT does.
-HFONT Win32MainWindow::font_for_field(const Control& field, UINT dpi) {
+HFONT Win32MainWindow::font_for_field(const Control& field, UINT dpi, int margin) {
   const std::wstring longest = longest_typed_number(*field.row);
   if (longest.empty()) return window_font_;
   RECT client;
   GetClientRect(field.handle, &client);
-  const DWORD margins = static_cast<DWORD>(SendMessageW(field.handle, EM_GETMARGINS, 0, 0));
   // One pixel is left for the caret after the last digit.
-  const int room = client.right - LOWORD(margins) - HIWORD(margins) - 1;
+  const int room = client.right - 2 * margin - 1;
   const auto fitted = fitted_fonts_.find({room, static_cast<int>(longest.size())});
   if (fitted != fitted_fonts_.end()) return fitted->second;
   const int window_height = MulDiv(base_font_.lfHeight, static_cast<int>(dpi), base_font_dpi_);
@@ -361,15 +360,17 @@ RECT Win32MainWindow::control_area(const ControlDescription& row, UINT dpi) cons
   return {left, top, left + scaled(row.width, dpi), top + height};
 }
 
+// One font and one setting of the margins per control: an EDIT lays its
+// text out again for each.
 void Win32MainWindow::style_control(const Control& control, UINT dpi) {
-  SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
-  if (control.row->type != ControlType::field) return;
-  // Narrow inner margins, so that a 40-pixel field shows six digits.
+  if (control.row->type != ControlType::field) {
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
+    return;
+  }
+  // Narrow inner margins, so that a 40-pixel field shows six digits. A new
+  // font resets them, so they come after it.
   const int margin = scaled(1, dpi);
-  SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-               MAKELPARAM(margin, margin));
-  HFONT font = font_for_field(control, dpi);
-  if (font == window_font_) return;
+  HFONT font = font_for_field(control, dpi, margin);
   SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                MAKELPARAM(margin, margin));

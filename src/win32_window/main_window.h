@@ -79,7 +79,7 @@ class Win32MainWindow {
   void style_control(const Control& control, UINT dpi);
   void size_window(UINT dpi);
   HFONT font_of_height(int height);
-  HFONT font_for_field(const Control& field, UINT dpi);
+  HFONT font_for_field(const Control& field, UINT dpi, int margin);
   const Control* control_record(HWND control) const;
   void move_focus(int step);
   void click_quick_clear();
