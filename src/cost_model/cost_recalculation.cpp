@@ -12,12 +12,13 @@ namespace abacus {
 
 namespace {
 
-std::size_t recipe_of(std::string_view product) {
-  const std::span<const Recipe> all = recipes();
-  for (std::size_t index = 0; index < all.size(); ++index) {
-    if (all[index].product == product) return index;
+// The recipe's place in recipes(), which is its place in recipes_.
+std::size_t recipe_index(std::string_view product) {
+  const Recipe* recipe = find_recipe(product);
+  if (recipe == nullptr) {
+    throw std::out_of_range("no recipe for \"" + std::string(product) + "\"");
   }
-  throw std::out_of_range("no recipe for \"" + std::string(product) + "\"");
+  return static_cast<std::size_t>(recipe - recipes().data());
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ CostRecalculation::CostRecalculation(FieldStore& fields) : fields_(fields) {
   for (const Trigger& trigger : cost_triggers()) {
     ResolvedTrigger resolved{fields_.index_of(trigger.field), {}};
     for (std::string_view product : trigger.products()) {
-      resolved.recipes.push_back(recipe_of(product));
+      resolved.recipes.push_back(recipe_index(product));
     }
     triggers_.push_back(std::move(resolved));
   }

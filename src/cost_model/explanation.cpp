@@ -29,13 +29,6 @@ std::string_view label_of(std::string_view field) {
   return label;
 }
 
-const Recipe* recipe_of(std::string_view product) {
-  for (const Recipe& recipe : recipes()) {
-    if (recipe.product == product) return &recipe;
-  }
-  return nullptr;
-}
-
 std::optional<double> quantity_in(const Recipe& recipe, std::string_view ingredient) {
   for (const RecipeTerm& term : recipe.terms()) {
     if (term.ingredient == ingredient) return term.quantity;
@@ -71,25 +64,6 @@ std::string recipe_working(const FieldStore& fields, const Recipe& recipe) {
   return working(recipe.product, formula, numbers, cost);
 }
 
-// How a profit formula is written: literal text, an input, or the fee rate.
-struct FormulaPiece {
-  enum class Kind { text, input, fee_rate } kind;
-  std::string_view text = {};
-  ProfitInput input = ProfitInput::quantity;
-};
-
-using Piece = FormulaPiece;
-
-std::vector<FormulaPiece> written_form(ProfitFormula formula) {
-  const Piece quantity{Piece::Kind::input, {}, ProfitInput::quantity};
-  const Piece unit_cost{Piece::Kind::input, {}, ProfitInput::unit_cost};
-  const Piece unit_price{Piece::Kind::input, {}, ProfitInput::unit_price};
-  const auto text = [](std::string_view literal) { return Piece{Piece::Kind::text, literal}; };
-  if (formula == ProfitFormula::total_sale_price) return {unit_price, text(" × "), quantity};
-  return {text("("), unit_price,  text(" − "), unit_cost,   text(") × "),
-          quantity,  text(" − "), unit_price,  text(" × "), Piece{Piece::Kind::fee_rate}};
-}
-
 std::string_view input_field(ProfitInput input) {
   for (const ProfitInputField& field : profit_inputs()) {
     if (field.input == input) return field.field;
@@ -106,15 +80,15 @@ std::string profit_working(const FieldStore& fields, const ProfitOutput& output)
   std::string numbers;
   for (const FormulaPiece& piece : written_form(output.formula)) {
     switch (piece.kind) {
-      case Piece::Kind::text:
+      case FormulaPiece::Kind::text:
         formula += piece.text;
         numbers += piece.text;
         break;
-      case Piece::Kind::input:
+      case FormulaPiece::Kind::input:
         formula += label_of(input_field(piece.input));
         numbers += to_text(input_value(values, piece.input));
         break;
-      case Piece::Kind::fee_rate:
+      case FormulaPiece::Kind::fee_rate:
         formula += to_text(output.fee_rate);
         numbers += to_text(output.fee_rate);
         break;
@@ -130,7 +104,7 @@ std::vector<std::string> recipe_uses(std::string_view field) {
     if (trigger.field != field) continue;
     for (std::string_view product : trigger.products()) {
       std::string use(label_of(product));
-      if (const Recipe* recipe = recipe_of(product)) {
+      if (const Recipe* recipe = find_recipe(product)) {
         if (const std::optional<double> quantity = quantity_in(*recipe, field)) {
           use += " ×" + to_text(*quantity);
         }
@@ -161,7 +135,7 @@ std::string explain_field(const FieldStore& fields, FieldIndex field) {
 
 std::string explain_field(const FieldStore& fields, std::string_view name) {
   std::vector<std::string> parts;
-  if (const Recipe* recipe = recipe_of(name)) parts.push_back(recipe_working(fields, *recipe));
+  if (const Recipe* recipe = find_recipe(name)) parts.push_back(recipe_working(fields, *recipe));
   for (const ProfitOutput& output : profit_outputs()) {
     if (output.field == name) parts.push_back(profit_working(fields, output));
   }

@@ -1,5 +1,6 @@
 #include "cost_model/profit_formulas.h"
 
+#include <algorithm>
 #include <array>
 
 #include "field_model/arithmetic.h"
@@ -21,6 +22,19 @@ constexpr std::array<ProfitOutput, 4> kOutputs{{
     {"编辑框_3实际收益", ProfitFormula::net_return, 0.03},
     {"编辑框_1实际收益", ProfitFormula::net_return, 0.01},
 }};
+
+using Piece = FormulaPiece;
+constexpr Piece kQuantity{Piece::Kind::input, {}, ProfitInput::quantity};
+constexpr Piece kUnitCost{Piece::Kind::input, {}, ProfitInput::unit_cost};
+constexpr Piece kUnitPrice{Piece::Kind::input, {}, ProfitInput::unit_price};
+constexpr Piece text(std::string_view literal) {
+  return {Piece::Kind::text, literal};
+}
+
+constexpr std::array<Piece, 3> kTotalSalePrice{kUnitPrice, text(" × "), kQuantity};
+constexpr std::array<Piece, 10> kNetReturn{
+    text("("), kUnitPrice,  text(" − "), kUnitCost,   text(") × "),
+    kQuantity, text(" − "), kUnitPrice,  text(" × "), Piece{Piece::Kind::fee_rate}};
 
 }  // namespace
 
@@ -49,8 +63,15 @@ double input_value(const ProfitInputValues& values, ProfitInput input) {
   return input_value(copy, input);
 }
 
+std::span<const FormulaPiece> written_form(ProfitFormula formula) {
+  if (formula == ProfitFormula::total_sale_price) return kTotalSalePrice;
+  return kNetReturn;
+}
+
 bool formula_reads(ProfitFormula formula, ProfitInput input) {
-  return input != ProfitInput::unit_cost || formula == ProfitFormula::net_return;
+  return std::ranges::any_of(written_form(formula), [input](const FormulaPiece& piece) {
+    return piece.kind == FormulaPiece::Kind::input && piece.input == input;
+  });
 }
 
 double profit_value(const ProfitOutput& output, const ProfitInputValues& inputs) {

@@ -43,6 +43,19 @@ std::span<const ProfitInputField> profit_inputs();
 // after a 5 %, 3 % and 1 % fee.
 std::span<const ProfitOutput> profit_outputs();
 
+// One piece of a formula as it is written out for the player: literal text,
+// an input's label, or the fee rate.
+struct FormulaPiece {
+  enum class Kind { text, input, fee_rate } kind;
+  std::string_view text = {};
+  ProfitInput input = ProfitInput::quantity;
+};
+
+// The formula as it reads, piece by piece: "(单个出售价格 − 单个成本价格) × 数量
+// − 单个出售价格 × 0.05" for a net return.
+std::span<const FormulaPiece> written_form(ProfitFormula formula);
+
+// Whether the formula names the input.
 bool formula_reads(ProfitFormula formula, ProfitInput input);
 
 // The output's value. The fee is the rate times one unit price, not times the

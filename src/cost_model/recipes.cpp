@@ -59,4 +59,11 @@ std::span<const Recipe> recipes() {
   return kRecipes;
 }
 
+const Recipe* find_recipe(std::string_view product) {
+  for (const Recipe& recipe : kRecipes) {
+    if (recipe.product == product) return &recipe;
+  }
+  return nullptr;
+}
+
 }  // namespace abacus

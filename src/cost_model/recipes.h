@@ -39,4 +39,7 @@ struct Recipe {
 // The 38 recipes.
 std::span<const Recipe> recipes();
 
+// The recipe of `product`, or nullptr for a field that no recipe writes.
+const Recipe* find_recipe(std::string_view product);
+
 }  // namespace abacus

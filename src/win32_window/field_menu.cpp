@@ -26,31 +26,29 @@ EditMenuContext context_of(HWND edit, bool read_only) {
           .clipboard_has_text = IsClipboardFormatAvailable(CF_UNICODETEXT) != 0};
 }
 
-void run(HWND edit, UINT chosen) {
-  for (const EditCommand command :
-       {EditCommand::undo, EditCommand::cut, EditCommand::copy, EditCommand::paste,
-        EditCommand::erase, EditCommand::select_all}) {
-    if (chosen != command_id(command)) continue;
-    switch (command) {
-      case EditCommand::undo:
-        SendMessageW(edit, WM_UNDO, 0, 0);
-        break;
-      case EditCommand::cut:
-        SendMessageW(edit, WM_CUT, 0, 0);
-        break;
-      case EditCommand::copy:
-        SendMessageW(edit, WM_COPY, 0, 0);
-        break;
-      case EditCommand::paste:
-        SendMessageW(edit, WM_PASTE, 0, 0);
-        break;
-      case EditCommand::erase:
-        SendMessageW(edit, WM_CLEAR, 0, 0);
-        break;
-      default:
-        SendMessageW(edit, EM_SETSEL, 0, -1);
-        break;
-    }
+void run(HWND edit, EditCommand command) {
+  switch (command) {
+    case EditCommand::undo:
+      SendMessageW(edit, WM_UNDO, 0, 0);
+      break;
+    case EditCommand::redo:
+      // The EDIT's one undo step undoes itself; the entry is never enabled.
+      break;
+    case EditCommand::cut:
+      SendMessageW(edit, WM_CUT, 0, 0);
+      break;
+    case EditCommand::copy:
+      SendMessageW(edit, WM_COPY, 0, 0);
+      break;
+    case EditCommand::paste:
+      SendMessageW(edit, WM_PASTE, 0, 0);
+      break;
+    case EditCommand::erase:
+      SendMessageW(edit, WM_CLEAR, 0, 0);
+      break;
+    case EditCommand::select_all:
+      SendMessageW(edit, EM_SETSEL, 0, -1);
+      break;
   }
 }
 
@@ -79,7 +77,8 @@ void show_field_menu(HWND edit, bool read_only, LPARAM where) {
   const auto chosen = static_cast<UINT>(TrackPopupMenu(
       menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x, point.y, 0, edit, nullptr));
   DestroyMenu(menu);
-  run(edit, chosen);
+  // 0: the menu was dismissed; otherwise the id that command_id gave.
+  if (chosen != 0) run(edit, static_cast<EditCommand>(chosen - 1));
 }
 
 }  // namespace abacus

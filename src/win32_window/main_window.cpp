@@ -92,6 +92,7 @@ std::wstring spoken_caption(std::string_view caption) {
 Win32MainWindow::Win32MainWindow(std::span<const ControlDescription> description)
     : description_(description) {
   check_window_description(description_);
+  tab_order_ = tab_order(description_);
   try {
     create_window(description_.front());
     const UINT dpi = dpi_of(window_);
@@ -448,7 +449,7 @@ bool Win32MainWindow::handle_window_key(const MSG& message) {
 }
 
 void Win32MainWindow::move_focus(int step) {
-  const std::vector<std::size_t> order = tab_order(description_);
+  const std::vector<std::size_t>& order = tab_order_;
   if (order.empty()) return;
   const auto count = static_cast<int>(order.size());
   const HWND focus = GetFocus();
@@ -587,9 +588,8 @@ void Win32MainWindow::on_set_focus() {
   HWND target = remembered_focus_;
   remembered_focus_ = nullptr;
   if (target == nullptr || !IsWindow(target) || !IsWindowEnabled(target)) {
-    const std::vector<std::size_t> order = tab_order(description_);
     target = nullptr;
-    for (const std::size_t index : order) {
+    for (const std::size_t index : tab_order_) {
       HWND candidate = controls_[index].handle;
       if (IsWindowEnabled(candidate)) {
         target = candidate;

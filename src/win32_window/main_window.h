@@ -95,6 +95,7 @@ class Win32MainWindow {
 
   ComApartment com_apartment_;  // made first, ended last: outlives every control
   std::span<const ControlDescription> description_;
+  std::vector<std::size_t> tab_order_;  // row indices by tab position
   HWND window_ = nullptr;
   std::vector<Control> controls_;
   std::map<std::string, std::size_t, std::less<>> control_by_name_;
