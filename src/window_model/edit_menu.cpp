@@ -14,6 +14,8 @@ constexpr std::array kEntries = {
     EditMenuEntry{EditCommand::paste, "粘贴(&P)", false, false},
     EditMenuEntry{EditCommand::erase, "删除(&D)", false, false},
     EditMenuEntry{EditCommand::select_all, "全选(&A)", true, true},
+    EditMenuEntry{EditCommand::copy_price_list, "复制全表(&B)", true, true},
+    EditMenuEntry{EditCommand::paste_price_list, "粘贴价格表(&J)", false, true},
 };
 
 }  // namespace
@@ -42,6 +44,9 @@ bool enabled(EditCommand command, const EditMenuContext& box) {
       return changes_text && box.clipboard_has_text;
     case EditCommand::select_all:
       return !box.text_empty && !box.whole_text_selected;
+    case EditCommand::copy_price_list:
+    case EditCommand::paste_price_list:
+      return true;
   }
   return false;
 }

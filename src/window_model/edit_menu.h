@@ -9,7 +9,18 @@ namespace abacus {
 // entries in order, each with its text ("&" marks the accelerator), and when
 // each is offered and enabled.
 
-enum class EditCommand { undo, redo, cut, copy, paste, erase, select_all };
+enum class EditCommand {
+  undo,
+  redo,
+  cut,
+  copy,
+  paste,
+  erase,
+  select_all,
+  // The whole window, not the box: see price_list.h.
+  copy_price_list,
+  paste_price_list,
+};
 
 struct EditMenuEntry {
   EditCommand command;
@@ -20,7 +31,7 @@ struct EditMenuEntry {
   bool read_only_too;
 };
 
-// 撤销 重做 | 剪切 复制 粘贴 删除 | 全选
+// 撤销 重做 | 剪切 复制 粘贴 删除 | 全选 | 复制全表 粘贴价格表
 std::span<const EditMenuEntry> edit_menu_entries();
 
 // What the box is like when its menu opens.
@@ -35,13 +46,15 @@ struct EditMenuContext {
 };
 
 // Whether the entry is in the menu at all: a read-only box offers only
-// copying and selecting.
+// copying, selecting and the price list's entries.
 bool offered(const EditMenuEntry& entry, bool read_only);
 
 // Whether an offered entry can be chosen now, as the system's own menu
 // decides it: undo and redo when there is a step, cut, copy and delete with
 // a selection, paste with text on the clipboard, select all while not all
-// of a non-empty text is selected. A read-only box changes nothing.
+// of a non-empty text is selected. A read-only box changes nothing. The
+// price list's entries are always enabled: pasting one without text on the
+// clipboard says so.
 bool enabled(EditCommand command, const EditMenuContext& box);
 
 }  // namespace abacus

@@ -1,6 +1,7 @@
 #include "window_model/gbk_length.h"
 
 #include "window_model/utf16_characters.h"
+#include "window_model/utf8_characters.h"
 
 namespace abacus {
 
@@ -29,6 +30,18 @@ std::u16string_view gbk_prefix(std::u16string_view text, int bytes) {
     index += character_units(text, index);
   }
   return text.substr(0, index);
+}
+
+std::string_view gbk_prefix(std::string_view utf8_text, int bytes) {
+  int used = 0;
+  std::size_t index = 0;
+  while (index < utf8_text.size()) {
+    const std::size_t length = utf8_character_length(utf8_text, index);
+    used += length == 1 ? 1 : 2;
+    if (used > bytes) break;
+    index += length == 0 ? 1 : length;
+  }
+  return utf8_text.substr(0, index);
 }
 
 }  // namespace abacus

@@ -18,4 +18,9 @@ int gbk_length(std::u16string_view text);
 //   gbk_prefix(u"1234", 2) == u"12", gbk_prefix(u"1魔", 2) == u"1"
 std::u16string_view gbk_prefix(std::u16string_view text, int bytes);
 
+// The same for a UTF-8 text; a byte that starts no well-formed character
+// counts as a character of its own.
+//   gbk_prefix("1魔", 2) == "1", gbk_prefix("魔法", 3) == "魔"
+std::string_view gbk_prefix(std::string_view utf8_text, int bytes);
+
 }  // namespace abacus

@@ -23,11 +23,13 @@ std::vector<std::string> offered_texts(bool read_only) {
 TEST(EditMenu, OffersTheChineseEntriesWithAcceleratorsInTheUsualOrder) {
   EXPECT_EQ(offered_texts(false),
             (std::vector<std::string>{"撤销(&U)", "重做(&R)", "|", "剪切(&T)", "复制(&C)",
-                                      "粘贴(&P)", "删除(&D)", "|", "全选(&A)"}));
+                                      "粘贴(&P)", "删除(&D)", "|", "全选(&A)", "|", "复制全表(&B)",
+                                      "粘贴价格表(&J)"}));
 }
 
-TEST(EditMenu, AReadOnlyBoxOffersOnlyCopyingAndSelecting) {
-  EXPECT_EQ(offered_texts(true), (std::vector<std::string>{"复制(&C)", "|", "全选(&A)"}));
+TEST(EditMenu, AReadOnlyBoxOffersOnlyCopyingSelectingAndThePriceList) {
+  EXPECT_EQ(offered_texts(true), (std::vector<std::string>{"复制(&C)", "|", "全选(&A)", "|",
+                                                           "复制全表(&B)", "粘贴价格表(&J)"}));
 }
 
 struct EnabledCase {
@@ -37,16 +39,16 @@ struct EnabledCase {
 };
 
 const EnabledCase kEnabledCases[] = {
-    {"empty_box_and_clipboard", {}, {}},
+    {"empty_box_and_clipboard", {}, {copy_price_list, paste_price_list}},
     {"caret_in_text_with_an_undo_step",
      {.can_undo = true, .text_empty = false},
-     {undo, select_all}},
+     {undo, select_all, copy_price_list, paste_price_list}},
     {"part_selected_and_text_to_paste",
      {.can_redo = true, .has_selection = true, .text_empty = false, .clipboard_has_text = true},
-     {redo, cut, copy, paste, erase, select_all}},
+     {redo, cut, copy, paste, erase, select_all, copy_price_list, paste_price_list}},
     {"all_selected",
      {.has_selection = true, .whole_text_selected = true, .text_empty = false},
-     {cut, copy, erase}},
+     {cut, copy, erase, copy_price_list, paste_price_list}},
     {"read_only_changes_nothing",
      {.read_only = true,
       .can_undo = true,
@@ -54,7 +56,7 @@ const EnabledCase kEnabledCases[] = {
       .has_selection = true,
       .text_empty = false,
       .clipboard_has_text = true},
-     {copy, select_all}},
+     {copy, select_all, copy_price_list, paste_price_list}},
 };
 
 class EditMenuEnabled : public ::testing::TestWithParam<EnabledCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace abacus {
@@ -30,6 +31,33 @@ constexpr PrefixCase kPrefixCases[] = {
     {"surrogate_pair_is_never_split", u"1\U00020000", 2, u"1"},
 };
 
+// Test-only: the rows hold no unpaired surrogate.
+std::string utf16_to_utf8(std::u16string_view text) {
+  std::string utf8;
+  for (std::size_t index = 0; index < text.size();) {
+    char32_t character = text[index++];
+    if (character >= 0xD800 && character <= 0xDBFF) {
+      character = 0x10000 + ((character - 0xD800) << 10) + (text[index++] - 0xDC00);
+    }
+    if (character < 0x80) {
+      utf8 += static_cast<char>(character);
+    } else if (character < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (character >> 6));
+      utf8 += static_cast<char>(0x80 | (character & 0x3F));
+    } else if (character < 0x10000) {
+      utf8 += static_cast<char>(0xE0 | (character >> 12));
+      utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xF0 | (character >> 18));
+      utf8 += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+      utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (character & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 TEST(GbkLength, CountsOneByteForAsciiAndTwoForAnyOtherCharacter) {
   EXPECT_EQ(gbk_length(u"12.5"), 4);
   EXPECT_EQ(gbk_length(u"魔法"), 4);
@@ -47,6 +75,22 @@ TEST(GbkLength, PrefixIsTheLongestStartThatFits) {
   for (const PrefixCase& row : kPrefixCases) {
     EXPECT_EQ(gbk_prefix(row.text, row.bytes), row.prefix) << row.name;
   }
+}
+
+TEST(GbkLength, AUtf8PrefixCutsLikeTheUtf16One) {
+  for (const PrefixCase& row : kPrefixCases) {
+    const std::string utf8 = utf16_to_utf8(row.text);
+    EXPECT_EQ(gbk_prefix(std::string_view(utf8), row.bytes), utf16_to_utf8(row.prefix)) << row.name;
+  }
+  // A broken byte is a character of two bytes.
+  EXPECT_EQ(gbk_prefix(std::string_view("1\xff"
+                                        "2"),
+                       3),
+            "1\xff");
+  EXPECT_EQ(gbk_prefix(std::string_view("1\xff"
+                                        "2"),
+                       2),
+            "1");
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "field_model/field_store.h"
+
+namespace abacus {
+
+// The whole window as a price list on the clipboard, and a price list read
+// back into the fields: what lets a player keep prices between sessions and
+// share them, with no file read or written. The store is one built from the
+// catalogue (the calculator's). Texts are UTF-8.
+
+// One line per field in tab order: the label without its trailing colon, a
+// tab, the field's text, then `line_end` ("\r\n" on Windows, "\n" elsewhere).
+//   "魔法珍珠\t5\n璀璨玫瑰\t\n...数量\t1\n..."
+std::string price_list_text(const FieldStore& fields, std::string_view line_end);
+
+// What reading a price list did.
+struct PriceListPaste {
+  // False when the clipboard held no text or text that is not UTF-8:
+  // nothing was changed then.
+  bool had_text = false;
+  // Fields given a value.
+  int filled = 0;
+  // Lines that gave none: an unknown label, a read-only field, no separator.
+  // Blank lines are not counted.
+  int skipped_lines = 0;
+  friend bool operator==(const PriceListPaste&, const PriceListPaste&) = default;
+};
+
+// Reads `clipboard` (no value: no text on it) line by line. A line is a
+// label, a separator (a tab, ":", "：", "=" or spaces, with spaces around
+// it), then a value; the label's full-width letters and digits count as
+// their ASCII forms, so "专家ＨＰ：12" fills 专家HP. The last line for a field
+// wins; an empty value empties the field.
+//
+// Each value goes in as if pasted into the emptied field and then left: cut
+// to the field's limit, then tidied by its kind. Two values are taken as
+// they are, so that a copied window comes back: one that is already the
+// field's text leaves the field alone, and a product takes a number written
+// exactly as the program writes it ("0", which the tidy would empty, or a
+// figure longer than the limit). A field whose text changes is written once (one change
+// notification); others are not touched. Fields are written ingredients
+// first, so a product's own value is written after every ripple that reaches
+// it: pasting a copied window back gives the same texts.
+//
+// Time is linear in the text.
+PriceListPaste paste_price_list(FieldStore& fields, std::optional<std::string_view> clipboard);
+
+// The note shown after a paste: "已填入 N 项", a second line "跳过 M 行"
+// when lines were skipped, or "剪贴板中没有价格表".
+std::string paste_note(const PriceListPaste& paste);
+
+}  // namespace abacus
