@@ -1,11 +1,13 @@
 #include "qt_window/field_context_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 
 #include "qt_window/field_edit.h"
+#include "qt_window/price_list_clipboard.h"
 #include "window_model/edit_menu.h"
 
 namespace abacus {
@@ -34,6 +36,15 @@ void run(EditCommand command, FieldEdit& edit) {
       break;
     case EditCommand::select_all:
       edit.selectAll();
+      break;
+    case EditCommand::copy_price_list:
+      if (edit.field_store() != nullptr) copy_price_list(*edit.field_store());
+      break;
+    case EditCommand::paste_price_list:
+      if (edit.field_store() != nullptr) {
+        QWidget* focused = QApplication::focusWidget();
+        paste_price_list_from_clipboard(*edit.field_store(), focused != nullptr ? *focused : edit);
+      }
       break;
   }
 }

@@ -39,6 +39,8 @@ class FieldEdit : public QLineEdit {
   void attach(FieldStore& fields, FieldIndex field);
   // Reports nothing any more; for the window's destruction.
   void detach();
+  // The store it reports to, or null while detached.
+  FieldStore* field_store() const { return fields_; }
 
   // Shows a text that the program wrote, whole, without any signal of the
   // player's (the store raises the one notification). The caret goes to

@@ -16,23 +16,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class FieldContextMenuTest : public ShownWindowTest {
+class FieldContextMenuTest : public FieldMenuTest {
  protected:
-  // Opens the focused box's menu as the window system asks for it.
-  QMenu* open_menu() {
-    QWidget* box = focused();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            box->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(box, &event);
-    return open_popup();
-  }
-
-  static QMenu* open_popup() {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    EXPECT_NE(menu, nullptr) << "no menu opened";
-    return menu;
-  }
-
   // The menu's entries in order, "|" for a separator, "-" before a disabled
   // one.
   static Texts entries(const QMenu& menu) {
@@ -48,22 +33,15 @@ class FieldContextMenuTest : public ShownWindowTest {
     }
     return texts;
   }
-
-  // Opens the menu and presses an entry's accelerator in it.
-  void choose(Qt::Key accelerator) {
-    QMenu* menu = open_menu();
-    ASSERT_NE(menu, nullptr);
-    QTest::keyClick(menu, accelerator);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-  }
 };
 
 TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsStateAllows) {
   QApplication::clipboard()->clear();
   QMenu* menu = open_menu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(entries(*menu), (Texts{"-撤销(&U)", "-重做(&R)", "|", "-剪切(&T)", "-复制(&C)",
-                                   "-粘贴(&P)", "-删除(&D)", "|", "-全选(&A)"}));
+  EXPECT_EQ(entries(*menu),
+            (Texts{"-撤销(&U)", "-重做(&R)", "|", "-剪切(&T)", "-复制(&C)", "-粘贴(&P)",
+                   "-删除(&D)", "|", "-全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
   menu->close();
 
   type("12");
@@ -71,8 +49,9 @@ TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsS
   QApplication::clipboard()->setText(QStringLiteral("7"));
   menu = open_menu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(entries(*menu), (Texts{"撤销(&U)", "-重做(&R)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)",
-                                   "删除(&D)", "|", "全选(&A)"}));
+  EXPECT_EQ(entries(*menu),
+            (Texts{"撤销(&U)", "-重做(&R)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)",
+                   "|", "全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
   menu->close();
 }
 
@@ -82,7 +61,7 @@ TEST_F(FieldContextMenuTest, ShiftF10AndTheMenuKeyOpenIt) {
     press(key, modifiers);
     QMenu* menu = open_popup();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().size(), 9);
+    EXPECT_EQ(menu->actions().size(), 12);
     menu->close();
   }
   press(Qt::Key_F10);
@@ -143,7 +122,7 @@ TEST_F(FieldContextMenuTest, ADisabledEntryDoesNothing) {
   EXPECT_TRUE(writes_.empty());
 }
 
-TEST_F(FieldContextMenuTest, AReadOnlyBoxOffersOnlyCopyingAndSelecting) {
+TEST_F(FieldContextMenuTest, AReadOnlyBoxOffersOnlyCopyingSelectingAndThePriceList) {
   focus_at_end("编辑框_售价");
   type("3");
   QTest::mouseClick(edit("编辑框_总售价"), Qt::LeftButton);
@@ -151,7 +130,8 @@ TEST_F(FieldContextMenuTest, AReadOnlyBoxOffersOnlyCopyingAndSelecting) {
   QApplication::clipboard()->setText(QStringLiteral("7"));
   QMenu* menu = open_menu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(entries(*menu), (Texts{"-复制(&C)", "|", "全选(&A)"}));
+  EXPECT_EQ(entries(*menu),
+            (Texts{"-复制(&C)", "|", "全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
   menu->close();
   writes_.clear();
   choose(Qt::Key_A);

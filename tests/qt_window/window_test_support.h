@@ -4,7 +4,9 @@
 // presses and clicks, for the window's behaviour tests.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QString>
 #include <QTest>
@@ -104,6 +106,34 @@ class ShownWindowTest : public ::testing::Test {
 
   std::unique_ptr<MainWindow> window_;
   std::vector<Write> writes_;
+};
+
+// A shown window whose fields' context menus are opened as the window system
+// asks for them and driven by their accelerator keys.
+class FieldMenuTest : public ShownWindowTest {
+ protected:
+  // Opens the focused box's menu.
+  QMenu* open_menu() {
+    QWidget* box = focused();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &event);
+    return open_popup();
+  }
+
+  static QMenu* open_popup() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_NE(menu, nullptr) << "no menu opened";
+    return menu;
+  }
+
+  // Opens the menu and presses an entry's accelerator in it.
+  void choose(Qt::Key accelerator) {
+    QMenu* menu = open_menu();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, accelerator);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  }
 };
 
 }  // namespace abacus

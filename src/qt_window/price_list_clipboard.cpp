@@ -1,0 +1,55 @@
+#include "qt_window/price_list_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QToolTip>
+#include <QWidget>
+
+#include "window_model/price_list.h"
+
+namespace abacus {
+
+namespace {
+
+// The clipboard's own bytes, where it says they are UTF-8: Qt's reading as
+// text would turn broken bytes into U+FFFD.
+constexpr char kUtf8Text[] = "text/plain;charset=utf-8";
+
+bool well_formed(const QString& text) {
+  for (qsizetype index = 0; index < text.size(); ++index) {
+    const QChar unit = text.at(index);
+    if (unit.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
+      ++index;
+    } else if (unit.isSurrogate()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void copy_price_list(const FieldStore& fields) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(price_list_text(fields, "\n")));
+}
+
+std::optional<std::string> clipboard_price_list() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr) return std::nullopt;
+  if (data->hasFormat(kUtf8Text)) return data->data(kUtf8Text).toStdString();
+  if (!data->hasText()) return std::nullopt;
+  const QString text = data->text();
+  if (!well_formed(text)) return std::nullopt;
+  return text.toStdString();
+}
+
+void paste_price_list_from_clipboard(FieldStore& fields, QWidget& field) {
+  const std::optional<std::string> clipboard = clipboard_price_list();
+  const PriceListPaste paste = paste_price_list(fields, clipboard);
+  const QPoint below_left = field.mapToGlobal(QPoint(0, field.height()));
+  QToolTip::showText(below_left, QString::fromStdString(paste_note(paste)), &field, QRect(),
+                     kPriceListNoteMilliseconds);
+}
+
+}  // namespace abacus
