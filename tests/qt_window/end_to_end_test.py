@@ -4,7 +4,9 @@
 Starts recipe-abacus as its own process on the X display (an Xvfb server in
 the test pass), types a price with real key presses, reads the product
 fields back through the accessibility bus (AT-SPI), where each field carries
-the text of its label as its name and its working as its description, then
+the text of its label as its name and its working as its description, pastes
+a price list that xclip put on the clipboard and copies the table back out
+through the fields' context menu, then
 closes the window the way a window manager does and checks that the process ends with exit code 0.
 
 Run under a private session bus, with Debian's Python (it has pyatspi):
@@ -152,14 +154,42 @@ def run_checks(process):
     check(pearl.description == uses,
           f"the magic pearl's description is {pearl.description!r}, expected {uses!r}")
 
+    # A price list from another program: the clipboard is set from outside,
+    # the context menu opened with the menu key and its entry chosen with J.
+    price_list = "蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n"
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=price_list.encode(),
+                   check=True, timeout=TIMEOUT_SECONDS)
+    xdotool("key", "--clearmodifiers", "Menu")
+    time.sleep(0.5)  # the menu is a window of its own, mapped asynchronously
+    xdotool("key", "--clearmodifiers", "j")
+    wait_for("\"12\" in the honey field", lambda: text_of(fields["蜂蜜"]) == "12")
+    wait_for("\"300\" in the expert HP field", lambda: text_of(fields["专家HP"]) == "300")
+    wait_for("expert-to-adept HP rippled", lambda: text_of(fields["达人HP"]) == "300")
+    check(text_of(pearl) == "523", "the paste changed a field it does not name")
+
+    # 复制全表 puts the whole window on the clipboard, read back from outside.
+    xdotool("key", "--clearmodifiers", "Menu")
+    time.sleep(0.5)
+    xdotool("key", "--clearmodifiers", "b")
+
+    def copied():
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                              timeout=TIMEOUT_SECONDS).stdout.decode()
+
+    table = wait_for("the copied table on the clipboard",
+                     lambda: copied().startswith("魔法珍珠\t523\n") and copied())
+    check(table.count("\n") == 88 and "\n蜂蜜\t12\n" in table and "\n专家HP\t300\n" in table,
+          f"the copied table is {table!r}")
+
     ask_window_to_close(window)
     try:
         exit_code = process.wait(timeout=TIMEOUT_SECONDS)
     except subprocess.TimeoutExpired:
         raise AssertionError("the program did not end after its window was closed")
     check(exit_code == 0, f"the program ended with exit code {exit_code}, expected 0")
-    print("end to end: typed prices reached the product fields and their descriptions; "
-          "closing ended with 0")
+    print("end to end: typed prices reached the product fields and their descriptions; a price "
+          "list pasted from outside and the copied table came through the menu; closing ended "
+          "with 0")
 
 
 if __name__ == "__main__":
