@@ -1,5 +1,7 @@
 #include "win32_window/field_menu.h"
 
+#include "win32_window/field_control.h"
+#include "win32_window/price_list_clipboard.h"
 #include "win32_window/wide_text.h"
 #include "window_model/edit_menu.h"
 
@@ -48,6 +50,19 @@ void run(HWND edit, EditCommand command) {
       break;
     case EditCommand::select_all:
       SendMessageW(edit, EM_SETSEL, 0, -1);
+      break;
+    case EditCommand::copy_price_list:
+      if (const FieldControl* field = field_of(edit);
+          field != nullptr && field->fields != nullptr) {
+        copy_price_list(edit, *field->fields);
+      }
+      break;
+    case EditCommand::paste_price_list:
+      if (const FieldControl* field = field_of(edit);
+          field != nullptr && field->fields != nullptr) {
+        HWND focused = GetFocus();
+        paste_price_list_from_clipboard(*field->fields, focused != nullptr ? focused : edit);
+      }
       break;
   }
 }

@@ -1,0 +1,165 @@
+// The price list's two context-menu entries, chosen with a right click and
+// the entry's accelerator, as the player chooses them.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "win32_window/price_list_clipboard.h"
+#include "win32_window/wide_text.h"
+#include "window_driver.h"
+#include "window_model/price_list.h"
+#include "window_model/price_list_states.h"
+
+namespace abacus::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr std::string_view kPearl = "编辑框_魔法珍珠";
+constexpr std::string_view kHoney = "编辑框_蜂蜜";
+
+Texts all_texts(WindowDriver& driver) {
+  Texts texts;
+  for (FieldIndex field = 0; field < driver.fields().size(); ++field) {
+    texts.push_back(driver.fields().read(field));
+  }
+  return texts;
+}
+
+std::string clipboard_text() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+    text = to_utf8(static_cast<const wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+void empty_clipboard() {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+}
+
+// The note's text, or "" when none shows.
+std::string note_text(WindowDriver& driver) {
+  HWND note = price_list_note();
+  if (note == nullptr || !IsWindowVisible(note)) return {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = driver.window().handle();
+  std::wstring text(256, L'\0');
+  tool.lpszText = text.data();
+  SendMessageW(note, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+  text.resize(wcslen(text.c_str()));
+  return to_utf8(text);
+}
+
+// The player empties the field, types the text and leaves by a click on
+// another field; or presses Alt+D.
+void play(WindowDriver& driver, const std::vector<testing::PlayerStep>& steps) {
+  for (const testing::PlayerStep& step : steps) {
+    if (step.field.empty()) {
+      driver.press('D', {VK_MENU});
+      continue;
+    }
+    driver.click(step.field);
+    driver.press('A', {VK_CONTROL});
+    driver.press(VK_BACK);
+    driver.type(step.text);
+  }
+  driver.click(kPearl);
+}
+
+TEST(Win32PriceListMenuTest, CopyPutsTheWholeTableOnTheClipboardInCrlfLines) {
+  WindowDriver driver;
+  driver.type("5");
+  driver.right_click_then_press(kPearl, {'B'});  // 复制全表(&B)
+  const std::string copied = clipboard_text();
+  EXPECT_EQ(copied, price_list_text(driver.fields(), "\r\n"));
+  EXPECT_TRUE(copied.starts_with("魔法珍珠\t5\r\n璀璨玫瑰\t\r\n")) << copied;
+}
+
+TEST(Win32PriceListMenuTest, PasteFillsTheFieldsAndKeepsTheCaretAndSelection) {
+  WindowDriver driver;
+  driver.click(kHoney);
+  driver.type("123");
+  driver.press(VK_LEFT, {VK_SHIFT});
+  set_clipboard_text("今日价格\r\n魔法珍珠：5\r\n\r\n璀璨玫瑰 = 3\r\n");
+  std::vector<std::string> pearl_writes;
+  driver.fields().set_write_observer([&](std::string_view name, std::string_view text) {
+    if (name == kPearl) pearl_writes.emplace_back(text);
+  });
+  driver.right_click_then_press(kHoney, {'J'});  // 粘贴价格表(&J)
+  EXPECT_EQ(driver.text(kPearl), "5");
+  EXPECT_EQ(driver.text("编辑框_璀璨玫瑰"), "3");
+  EXPECT_EQ(driver.text("编辑框_魔力结晶"), "16");
+  EXPECT_EQ(pearl_writes, Texts{"5"});
+  EXPECT_EQ(driver.focused_name(), kHoney);
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(driver.control(kHoney), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 2u);
+  EXPECT_EQ(end, 3u);
+  EXPECT_EQ(note_text(driver), "已填入 2 项\r\n跳过 1 行");
+}
+
+TEST(Win32PriceListMenuTest, NoTextChangesNothingAndSaysSo) {
+  WindowDriver driver;
+  driver.type("5");
+  empty_clipboard();
+  const Texts before = all_texts(driver);
+  driver.right_click_then_press(kPearl, {'J'});
+  EXPECT_EQ(all_texts(driver), before);
+  EXPECT_EQ(note_text(driver), "剪贴板中没有价格表");
+}
+
+TEST(Win32PriceListMenuTest, AnUnpairedSurrogateIsNoPriceList) {
+  WindowDriver driver;
+  const std::wstring broken = L"魔法珍珠 6\r\n\xD800";
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (broken.size() + 1) * sizeof(wchar_t));
+  std::wcscpy(static_cast<wchar_t*>(GlobalLock(memory)), broken.c_str());
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  driver.right_click_then_press(kPearl, {'J'});
+  EXPECT_EQ(driver.text(kPearl), "");
+  EXPECT_EQ(note_text(driver), "剪贴板中没有价格表");
+}
+
+TEST(Win32PriceListMenuTest, AReadOnlyFieldOffersBothEntries) {
+  WindowDriver driver;
+  set_clipboard_text("单个出售价格 7\r\n总售价 100");
+  driver.right_click_then_press("编辑框_总售价", {'J'});
+  EXPECT_EQ(driver.text("编辑框_售价"), "7");
+  EXPECT_EQ(driver.text("编辑框_总售价"), "7");
+  EXPECT_EQ(note_text(driver), "已填入 1 项\r\n跳过 1 行");
+  driver.right_click_then_press("编辑框_总售价", {'B'});
+  EXPECT_EQ(clipboard_text(), price_list_text(driver.fields(), "\r\n"));
+}
+
+TEST(Win32PriceListMenuTest, CopyQuickClearPasteGivesBackEveryText) {
+  WindowDriver driver;
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    play(driver, testing::random_player_steps(seed, 10));
+    const Texts before = all_texts(driver);
+    driver.right_click_then_press(kPearl, {'B'});
+    driver.press('D', {VK_MENU});
+    ASSERT_NE(all_texts(driver), before);
+    driver.right_click_then_press(kPearl, {'J'});
+    EXPECT_EQ(all_texts(driver), before) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace abacus::test
