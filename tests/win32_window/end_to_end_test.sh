@@ -2,7 +2,8 @@
 # The built recipe-abacus.exe as a player starts it, under wine on the X
 # server in DISPLAY: real X key presses and clicks (xdotool), the fields read
 # from outside the process by field_reader.exe, and closing with Alt+F4 must
-# end the program with exit code 0. Saves a picture of the window.
+# end the program with exit code 0. A price list goes in and the table comes
+# out through the X clipboard (xclip). Saves a picture of the window.
 #     end_to_end_test.sh PROGRAM READER PICTURE
 set -euo pipefail
 program=$1
@@ -68,6 +69,34 @@ xdotool key alt+d
 read_fields
 expect 编辑框_魔法珍珠 ""
 expect 编辑框_售价 ""
+# A price list from another X program (xclip), pasted through the context
+# menu of a field: a right click, then the entry's accelerator J.
+printf '蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n' | xclip -selection clipboard -i
+read_fields
+click_field 编辑框_魔法珍珠
+xdotool click 3
+sleep 0.5
+xdotool key j
+read_fields
+expect 编辑框_蜂蜜 12
+expect 编辑框_专家HP 300
+expect 编辑框_达人HP 300
+expect 编辑框_魔法珍珠 ""
+
+# 复制全表 (B) puts the whole window on the clipboard, which the X side reads.
+xdotool click 3
+sleep 0.5
+xdotool key b
+copied=""
+for _ in $(seq 1 50); do
+  copied=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || true
+  [[ $copied == 魔法珍珠$'\t'* ]] && break
+  sleep 0.1
+done
+[ "$(grep -c . <<<"$copied")" -eq 88 ] || fail "the copied table has $(grep -c . <<<"$copied") lines, not 88"
+grep -qx $'蜂蜜\t12' <<<"$copied" || fail "the copied table lacks the honey line: $copied"
+grep -qx $'专家HP\t300' <<<"$copied" || fail "the copied table lacks the expert HP line"
+
 xdotool key alt+F4
 status=0
 wait "$program_pid" || status=$?
