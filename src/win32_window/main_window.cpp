@@ -16,6 +16,7 @@
 #include "window_model/description_checks.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_placement.h"
+#include "window_model/working_tooltip.h"
 
 namespace abacus {
 
@@ -178,8 +179,9 @@ void Win32MainWindow::add_tooltips() {
                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   if (tooltip_ == nullptr) return;  // a field without its working is still a field
-  // Several lines, each as wide as it needs.
+  // Several lines, each as wide as it needs, up long enough to be read.
   SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scaled(480, dpi_of(window_)));
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kWorkingShownMilliseconds, 0));
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -503,6 +505,14 @@ LRESULT CALLBACK Win32MainWindow::procedure(HWND window, UINT message, WPARAM wp
       return 0;
     case WM_SETFOCUS:
       self->on_set_focus();
+      return 0;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+      // No working over an open menu, the window's or a field's: the pointer
+      // may rest on a field while the keyboard opens one.
+      if (self->tooltip_ != nullptr) {
+        SendMessageW(self->tooltip_, TTM_ACTIVATE, message == WM_EXITMENULOOP, 0);
+      }
       return 0;
     case WM_DPICHANGED:
       self->on_dpi_changed(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));

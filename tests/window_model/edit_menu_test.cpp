@@ -22,7 +22,7 @@ std::vector<std::string> offered_texts(bool read_only) {
 
 TEST(EditMenu, OffersTheChineseEntriesWithAcceleratorsInTheUsualOrder) {
   EXPECT_EQ(offered_texts(false),
-            (std::vector<std::string>{"撤销(&U)", "重做(&R)", "|", "剪切(&T)", "复制(&C)",
+            (std::vector<std::string>{"撤销(&U)", "|", "剪切(&T)", "复制(&C)",
                                       "粘贴(&P)", "删除(&D)", "|", "全选(&A)"}));
 }
 
@@ -42,15 +42,14 @@ const EnabledCase kEnabledCases[] = {
      {.can_undo = true, .text_empty = false},
      {undo, select_all}},
     {"part_selected_and_text_to_paste",
-     {.can_redo = true, .has_selection = true, .text_empty = false, .clipboard_has_text = true},
-     {redo, cut, copy, paste, erase, select_all}},
+     {.has_selection = true, .text_empty = false, .clipboard_has_text = true},
+     {cut, copy, paste, erase, select_all}},
     {"all_selected",
      {.has_selection = true, .whole_text_selected = true, .text_empty = false},
      {cut, copy, erase}},
     {"read_only_changes_nothing",
      {.read_only = true,
       .can_undo = true,
-      .can_redo = true,
       .has_selection = true,
       .text_empty = false,
       .clipboard_has_text = true},
