@@ -508,11 +508,7 @@ LRESULT CALLBACK Win32MainWindow::procedure(HWND window, UINT message, WPARAM wp
       return 0;
     case WM_ENTERMENULOOP:
     case WM_EXITMENULOOP:
-      // No working over an open menu, the window's or a field's: the pointer
-      // may rest on a field while the keyboard opens one.
-      if (self->tooltip_ != nullptr) {
-        SendMessageW(self->tooltip_, TTM_ACTIVATE, message == WM_EXITMENULOOP, 0);
-      }
+      self->on_menu_loop(message == WM_ENTERMENULOOP);
       return 0;
     case WM_DPICHANGED:
       self->on_dpi_changed(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
@@ -542,10 +538,24 @@ void Win32MainWindow::on_command(WPARAM wparam, LPARAM lparam) {
   }
 }
 
+// No working over an open menu, the window's or a field's: the pointer may
+// rest on a field while the keyboard opens one. Deactivating the tooltip
+// puts away one that is up; one whose delay is already running still asks
+// for its text, and gets none.
+void Win32MainWindow::on_menu_loop(bool entered) {
+  menu_open_ = entered;
+  if (tooltip_ != nullptr) SendMessageW(tooltip_, TTM_ACTIVATE, !entered, 0);
+}
+
 void Win32MainWindow::on_notify(NMHDR& header) {
   if (header.hwndFrom != tooltip_ || header.code != TTN_GETDISPINFOW) return;
   auto& request = reinterpret_cast<NMTTDISPINFOW&>(header);
   tooltip_text_.clear();
+  if (menu_open_) {
+    // An empty text shows no tooltip.
+    request.lpszText = tooltip_text_.data();
+    return;
+  }
   for (const wchar_t character : field_working(reinterpret_cast<HWND>(header.idFrom))) {
     if (character == L'\n') tooltip_text_ += L'\r';
     tooltip_text_ += character;

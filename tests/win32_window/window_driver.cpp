@@ -206,7 +206,9 @@ std::vector<std::string> menu_entries(HMENU menu) {
     }
     wchar_t text[128] = {};
     GetMenuStringW(menu, static_cast<UINT>(index), text, 128, MF_BYPOSITION);
-    entries.push_back(((state & (MF_GRAYED | MF_DISABLED)) != 0 ? "-" : "") + to_utf8(text));
+    std::string entry((state & (MF_GRAYED | MF_DISABLED)) != 0 ? 1 : 0, '-');
+    entry += to_utf8(text);
+    entries.push_back(std::move(entry));
   }
   return entries;
 }
