@@ -64,6 +64,8 @@ for dpi in 96 144 192; do
   expected_width=$((818 * dpi / 96))
   [ "$WIDTH" -ge $((expected_width - 24)) ] && [ "$WIDTH" -le $((expected_width + 24)) ] ||
     fail "the window is $WIDTH pixels wide at $dpi DPI, not about $expected_width"
+  # The pointer off the window, so that no working covers the fields.
+  xdotool mousemove 0 $((Y + HEIGHT + 20))
   sleep 0.5
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
     "$pictures/win32-main-window-${dpi}dpi.png"
