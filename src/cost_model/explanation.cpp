@@ -53,7 +53,8 @@ std::string result_line(const std::string& field_text, double result) {
 std::string working(const FieldStore& fields, std::string_view result_field,
                     const std::string& formula, const std::string& numbers, double result) {
   std::string text(label_of(result_field));
-  text += " = " + formula + "\n= " + numbers + "\n" + result_line(fields.read(result_field), result);
+  text +=
+      " = " + formula + "\n= " + numbers + "\n" + result_line(fields.read(result_field), result);
   return text;
 }
 

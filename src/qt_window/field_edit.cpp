@@ -283,11 +283,9 @@ QRect FieldEdit::text_area() const {
 
 QString FieldEdit::shown_text() const {
   const QFontMetrics metrics = fontMetrics();
-  const std::u16string shown =
-      shown_field_text(utf16(text()), hasFocus(), text_area().width(),
-                       [&](std::u16string_view part) {
-                         return metrics.horizontalAdvance(to_qstring(part));
-                       });
+  const std::u16string shown = shown_field_text(
+      utf16(text()), hasFocus(), text_area().width(),
+      [&](std::u16string_view part) { return metrics.horizontalAdvance(to_qstring(part)); });
   return to_qstring(shown);
 }
 

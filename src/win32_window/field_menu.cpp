@@ -71,9 +71,9 @@ void show_field_menu(HWND edit, bool read_only, LPARAM where) {
   }
   // The window owns the menu, so that it hears the menu open and close
   // (WM_ENTERMENULOOP) as it does for its own.
-  const auto chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x,
-                                                       point.y, 0, GetAncestor(edit, GA_ROOT),
-                                                       nullptr));
+  const auto chosen =
+      static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0,
+                                       GetAncestor(edit, GA_ROOT), nullptr));
   DestroyMenu(menu);
   // 0: the menu was dismissed; otherwise the id that command_id gave.
   if (chosen != 0) run(edit, static_cast<EditCommand>(chosen - 1));

@@ -62,8 +62,8 @@ TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsS
   QApplication::clipboard()->clear();
   QMenu* menu = open_menu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(entries(*menu), (Texts{"-撤销(&U)", "|", "-剪切(&T)", "-复制(&C)",
-                                   "-粘贴(&P)", "-删除(&D)", "|", "-全选(&A)"}));
+  EXPECT_EQ(entries(*menu), (Texts{"-撤销(&U)", "|", "-剪切(&T)", "-复制(&C)", "-粘贴(&P)",
+                                   "-删除(&D)", "|", "-全选(&A)"}));
   menu->close();
 
   type("12");
@@ -71,8 +71,8 @@ TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsS
   QApplication::clipboard()->setText(QStringLiteral("7"));
   menu = open_menu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(entries(*menu), (Texts{"撤销(&U)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)",
-                                   "删除(&D)", "|", "全选(&A)"}));
+  EXPECT_EQ(entries(*menu), (Texts{"撤销(&U)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)",
+                                   "|", "全选(&A)"}));
   menu->close();
 }
 

@@ -57,7 +57,9 @@ void PrintTo(const CutCase& value, std::ostream* out) {
 // Results of six-digit prices, a digit longer than their fields, and a
 // long figure the program writes.
 const CutCase kCutCases[] = {
-    {"SevenDigitsInACrystalField", {{kPearl, "999999"}, {kRose, "999999"}}, "编辑框_魔力结晶",
+    {"SevenDigitsInACrystalField",
+     {{kPearl, "999999"}, {kRose, "999999"}},
+     "编辑框_魔力结晶",
      "3999996"},
     {"SevenDigitsInTheFieldThatTakesNine", {{kPearl, "999999"}}, "编辑框_上级元素结晶", "2999997"},
     {"AnExponentInAWiderField", {}, "编辑框_专家HP", "1.999999999998e+015"},

@@ -22,8 +22,8 @@ std::vector<std::string> offered_texts(bool read_only) {
 
 TEST(EditMenu, OffersTheChineseEntriesWithAcceleratorsInTheUsualOrder) {
   EXPECT_EQ(offered_texts(false),
-            (std::vector<std::string>{"撤销(&U)", "|", "剪切(&T)", "复制(&C)",
-                                      "粘贴(&P)", "删除(&D)", "|", "全选(&A)"}));
+            (std::vector<std::string>{"撤销(&U)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)",
+                                      "删除(&D)", "|", "全选(&A)"}));
 }
 
 TEST(EditMenu, AReadOnlyBoxOffersOnlyCopyingAndSelecting) {

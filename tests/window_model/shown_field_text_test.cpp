@@ -22,6 +22,10 @@ struct ShownCase {
   std::u16string shown;
 };
 
+void PrintTo(const ShownCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
 const ShownCase kCases[] = {
     {"the_header_example_cut", u"3999996", false, 40, u"39999\u2026"},
     {"the_header_example_focused", u"3999996", true, 40, u"3999996"},
