@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view kUsedIn = "用于：";
 constexpr std::string_view kListSeparator = "、";
 constexpr std::string_view kTakesPartInNothing = "不参与任何计算";
+constexpr std::string_view kFieldEmpty = "框中为空，尚未按此式计算";
+constexpr std::string_view kFieldHolds = "框中的 ";
+constexpr std::string_view kIsNotTheResult = " 不是此式的结果";
 
 // A field's label as it reads inside a formula: the profit tool's labels end
 // in a colon that only suits a label.
@@ -36,11 +39,22 @@ std::optional<double> quantity_in(const Recipe& recipe, std::string_view ingredi
   return std::nullopt;
 }
 
+// The last line: the result, when the field holds it. A field the player
+// typed over, or one no input has made yet, holds something else, and a
+// result beside it would read as the field's.
+std::string result_line(const std::string& field_text, double result) {
+  const std::string result_text = to_text(result);
+  if (field_text == result_text) return "= " + result_text;
+  if (field_text.empty()) return std::string(kFieldEmpty);
+  return std::string(kFieldHolds) + field_text + std::string(kIsNotTheResult);
+}
+
 // The formula, the same terms with the numbers read now, and the result.
-std::string working(std::string_view result_field, const std::string& formula,
-                    const std::string& numbers, double result) {
+std::string working(const FieldStore& fields, std::string_view result_field,
+                    const std::string& formula, const std::string& numbers, double result) {
   std::string text(label_of(result_field));
-  text += " = " + formula + "\n= " + numbers + "\n= " + to_text(result);
+  text +=
+      " = " + formula + "\n= " + numbers + "\n" + result_line(fields.read(result_field), result);
   return text;
 }
 
@@ -61,7 +75,7 @@ std::string recipe_working(const FieldStore& fields, const Recipe& recipe) {
     values[index] = recipe_term_value(ingredient_text, term.quantity);
   }
   const double cost = recipe_sum(std::span<const double>(values.data(), recipe.terms().size()));
-  return working(recipe.product, formula, numbers, cost);
+  return working(fields, recipe.product, formula, numbers, cost);
 }
 
 std::string_view input_field(ProfitInput input) {
@@ -94,7 +108,7 @@ std::string profit_working(const FieldStore& fields, const ProfitOutput& output)
         break;
     }
   }
-  return working(output.field, formula, numbers, profit_value(output, values));
+  return working(fields, output.field, formula, numbers, profit_value(output, values));
 }
 
 // The products a change of the field recomputes, with its quantity in each.

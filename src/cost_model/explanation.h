@@ -18,7 +18,11 @@ namespace abacus {
 //     = 2 × 5 + 2 × 0            each ingredient's text through to_number,
 //                                written with to_text ("12abc" shows 12)
 //     = 10                       the recipe's value, added as the
-//                                calculation adds it, written with to_text
+//                                calculation adds it, written with to_text,
+//                                when the field holds exactly that text;
+//     框中的 7 不是此式的结果    in its place when the field holds another
+//                                (the player typed over it),
+//     框中为空，尚未按此式计算   or when it is empty (nothing made it yet)
 //   a profit output: the same three lines for its formula, for example
 //     总售价 = 单个出售价格 × 数量
 //     = 100 × 10

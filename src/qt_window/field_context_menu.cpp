@@ -19,9 +19,6 @@ void run(EditCommand command, FieldEdit& edit) {
     case EditCommand::undo:
       edit.undo();
       break;
-    case EditCommand::redo:
-      edit.redo();
-      break;
     case EditCommand::cut:
       edit.cut();
       break;
@@ -53,7 +50,6 @@ EditMenuContext context_of(const FieldEdit& edit) {
   return {
       .read_only = edit.isReadOnly(),
       .can_undo = edit.isUndoAvailable(),
-      .can_redo = edit.isRedoAvailable(),
       .has_selection = edit.hasSelectedText(),
       .whole_text_selected = edit.selectedText() == edit.text(),
       .text_empty = edit.text().isEmpty(),

@@ -1,6 +1,7 @@
 #include "qt_window/field_edit.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -21,6 +22,8 @@
 #include "qt_window/field_accessible.h"
 #include "qt_window/field_context_menu.h"
 #include "window_model/gbk_length.h"
+#include "window_model/shown_field_text.h"
+#include "window_model/working_tooltip.h"
 
 namespace abacus {
 
@@ -156,9 +159,17 @@ QRect FieldEdit::character_rect(int offset) const {
 }
 
 bool FieldEdit::event(QEvent* event) {
-  // The working is made only when the pointer has rested on the field.
+  // The working is made only when the pointer has rested on the field, and
+  // never shown over an open menu: the pointer may have come to rest before
+  // the keyboard opened it.
   if (event->type() == QEvent::ToolTip && fields_ != nullptr) {
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), explanation(), this);
+    if (QApplication::activePopupWidget() != nullptr || !isActiveWindow()) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), explanation(), this, rect(),
+                       kWorkingShownMilliseconds);
     return true;
   }
   return QLineEdit::event(event);
@@ -254,6 +265,7 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QToolTip::hideText();
   QMenu* menu = make_field_context_menu(*this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
@@ -270,11 +282,11 @@ QRect FieldEdit::text_area() const {
 }
 
 QString FieldEdit::shown_text() const {
-  if (hasFocus()) return text();
   const QFontMetrics metrics = fontMetrics();
-  const int room = text_area().width();
-  if (metrics.horizontalAdvance(text()) <= room) return text();
-  return metrics.elidedText(text(), Qt::ElideRight, room);
+  const std::u16string shown = shown_field_text(
+      utf16(text()), hasFocus(), text_area().width(),
+      [&](std::u16string_view part) { return metrics.horizontalAdvance(to_qstring(part)); });
+  return to_qstring(shown);
 }
 
 void FieldEdit::paintEvent(QPaintEvent* event) {

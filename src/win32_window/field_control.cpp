@@ -7,6 +7,7 @@
 
 #include "win32_window/field_menu.h"
 #include "win32_window/wide_text.h"
+#include "window_model/shown_field_text.h"
 
 namespace abacus {
 
@@ -86,6 +87,38 @@ LRESULT undo(FieldControl& field, HWND edit, UINT message, WPARAM wparam, LPARAM
   return result;
 }
 
+// Without the focus a text too wide for the field is drawn here, cut with an
+// ellipsis: the EDIT would show as much as fits and hide that the rest is
+// cut. It is drawn where and as the EDIT draws its own text. False when the
+// EDIT draws the text itself.
+bool paint_cut_text(HWND edit, bool read_only) {
+  const std::u16string shown = shown_text(edit);
+  const std::wstring text = window_text(edit);
+  if (as_utf16(text) == shown) return false;
+  RECT area{};
+  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(edit, &paint);
+  if (dc == nullptr) return false;
+  // The parent gives the colours, as it does for the EDIT's own drawing.
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(GetParent(edit), read_only ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                   reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+  if (brush == nullptr) brush = GetSysColorBrush(COLOR_WINDOW);
+  RECT client{};
+  GetClientRect(edit, &client);
+  FillRect(dc, &client, brush);
+  const HGDIOBJ old_font =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+  SetBkMode(dc, TRANSPARENT);
+  const std::wstring wide(as_wide(shown));
+  ExtTextOutW(dc, area.left, area.top, ETO_CLIPPED, &area, wide.c_str(),
+              static_cast<UINT>(wide.size()), nullptr);
+  SelectObject(dc, old_font);
+  EndPaint(edit, &paint);
+  return true;
+}
+
 LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                           UINT_PTR, DWORD_PTR reference) {
   auto& field = *reinterpret_cast<FieldControl*>(reference);
@@ -121,6 +154,18 @@ LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam
     case WM_CONTEXTMENU:
       show_field_menu(edit, is_read_only(field), lparam);
       return 0;
+    case WM_PAINT:
+      if (paint_cut_text(edit, is_read_only(field))) return 0;
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_SETTEXT: {
+      // The text is drawn whole or cut anew: the EDIT repaints only what it
+      // thinks changed.
+      const LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
+      InvalidateRect(edit, nullptr, TRUE);
+      return result;
+    }
     case WM_GETDLGCODE:
       // Tabbing in keeps the caret and the selection: no select-all.
       return DefSubclassProc(edit, message, wparam, lparam) & ~DLGC_HASSETSEL;
@@ -216,6 +261,26 @@ FieldControl* field_of(HWND control) {
 
 std::unique_ptr<TextCell> make_field_cell(FieldControl& field) {
   return std::make_unique<FieldCell>(field);
+}
+
+std::u16string shown_text(HWND edit) {
+  const std::wstring text = window_text(edit);
+  if (text.empty()) return {};
+  RECT area{};
+  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  HDC dc = GetDC(edit);
+  const HGDIOBJ old_font =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+  std::u16string shown = shown_field_text(
+      as_utf16(text), GetFocus() == edit, area.right - area.left, [dc](std::u16string_view part) {
+        const std::wstring wide(as_wide(part));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        return static_cast<int>(extent.cx);
+      });
+  SelectObject(dc, old_font);
+  ReleaseDC(edit, dc);
+  return shown;
 }
 
 EditState edit_state(HWND edit) {

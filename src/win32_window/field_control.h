@@ -28,7 +28,9 @@ namespace abacus {
 //    line of the clipboard, cut to the limit; a character typed with Alt held
 //    types nothing; the context menu is the window model's (field_menu.h);
 //  - a read-only field takes the focus and shows its caret, and the EDIT's
-//    read-only mode refuses every edit.
+//    read-only mode refuses every edit;
+//  - without the focus, a text wider than the field is drawn cut with an
+//    ellipsis (shown_text); with it, the EDIT shows and scrolls the whole.
 struct FieldControl {
   InputKind kind = InputKind::read_only;
   int max_length = 0;
@@ -59,6 +61,11 @@ FieldControl* field_of(HWND control);
 
 // The field store's cell for the field: the EDIT control itself.
 std::unique_ptr<TextCell> make_field_cell(FieldControl& field);
+
+// The text as the field draws it: the whole text, except that without the
+// focus a text wider than the field is cut and ends in an ellipsis
+// (shown_field_text.h), so that no figure reads as a shorter one.
+std::u16string shown_text(HWND edit);
 
 // The EDIT's text and selection, as the edit-box rules take them.
 EditState edit_state(HWND edit);

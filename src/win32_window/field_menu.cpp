@@ -20,8 +20,6 @@ EditMenuContext context_of(HWND edit, bool read_only) {
   const auto length = static_cast<DWORD>(GetWindowTextLengthW(edit));
   return {.read_only = read_only,
           .can_undo = SendMessageW(edit, EM_CANUNDO, 0, 0) != 0,
-          // The EDIT's one undo step undoes itself; there is no redo.
-          .can_redo = false,
           .has_selection = start != end,
           .whole_text_selected = length > 0 && start == 0 && end >= length,
           .text_empty = length == 0,
@@ -32,9 +30,6 @@ void run(HWND edit, EditCommand command) {
   switch (command) {
     case EditCommand::undo:
       SendMessageW(edit, WM_UNDO, 0, 0);
-      break;
-    case EditCommand::redo:
-      // The EDIT's one undo step undoes itself; the entry is never enabled.
       break;
     case EditCommand::cut:
       SendMessageW(edit, WM_CUT, 0, 0);
@@ -89,8 +84,11 @@ void show_field_menu(HWND edit, bool read_only, LPARAM where) {
     GetWindowRect(edit, &area);
     point = {area.left, area.bottom};
   }
-  const auto chosen = static_cast<UINT>(TrackPopupMenu(
-      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x, point.y, 0, edit, nullptr));
+  // The window owns the menu, so that it hears the menu open and close
+  // (WM_ENTERMENULOOP) as it does for its own.
+  const auto chosen =
+      static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0,
+                                       GetAncestor(edit, GA_ROOT), nullptr));
   DestroyMenu(menu);
   // 0: the menu was dismissed; otherwise the id that command_id gave.
   if (chosen != 0) run(edit, static_cast<EditCommand>(chosen - 1));

@@ -16,6 +16,7 @@
 #include "window_model/description_checks.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_placement.h"
+#include "window_model/working_tooltip.h"
 
 namespace abacus {
 
@@ -178,8 +179,9 @@ void Win32MainWindow::add_tooltips() {
                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   if (tooltip_ == nullptr) return;  // a field without its working is still a field
-  // Several lines, each as wide as it needs.
+  // Several lines, each as wide as it needs, up long enough to be read.
   SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scaled(480, dpi_of(window_)));
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kWorkingShownMilliseconds, 0));
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -504,6 +506,10 @@ LRESULT CALLBACK Win32MainWindow::procedure(HWND window, UINT message, WPARAM wp
     case WM_SETFOCUS:
       self->on_set_focus();
       return 0;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+      self->on_menu_loop(message == WM_ENTERMENULOOP);
+      return 0;
     case WM_DPICHANGED:
       self->on_dpi_changed(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
@@ -532,10 +538,24 @@ void Win32MainWindow::on_command(WPARAM wparam, LPARAM lparam) {
   }
 }
 
+// No working over an open menu, the window's or a field's: the pointer may
+// rest on a field while the keyboard opens one. Deactivating the tooltip
+// puts away one that is up; one whose delay is already running still asks
+// for its text, and gets none.
+void Win32MainWindow::on_menu_loop(bool entered) {
+  menu_open_ = entered;
+  if (tooltip_ != nullptr) SendMessageW(tooltip_, TTM_ACTIVATE, !entered, 0);
+}
+
 void Win32MainWindow::on_notify(NMHDR& header) {
   if (header.hwndFrom != tooltip_ || header.code != TTN_GETDISPINFOW) return;
   auto& request = reinterpret_cast<NMTTDISPINFOW&>(header);
   tooltip_text_.clear();
+  if (menu_open_) {
+    // An empty text shows no tooltip.
+    request.lpszText = tooltip_text_.data();
+    return;
+  }
   for (const wchar_t character : field_working(reinterpret_cast<HWND>(header.idFrom))) {
     if (character == L'\n') tooltip_text_ += L'\r';
     tooltip_text_ += character;

@@ -86,6 +86,7 @@ class Win32MainWindow {
 
   void on_command(WPARAM wparam, LPARAM lparam);
   void on_notify(NMHDR& header);
+  void on_menu_loop(bool entered);
   LRESULT on_draw_item(const DRAWITEMSTRUCT& item);
   LRESULT on_control_colour(HDC dc, HWND control);
   void on_activate(WPARAM wparam);
@@ -113,6 +114,7 @@ class Win32MainWindow {
   HBRUSH field_brush_ = nullptr;
   HWND tooltip_ = nullptr;
   std::wstring tooltip_text_;  // the text the tooltip asked for last
+  bool menu_open_ = false;
   std::unique_ptr<Calculator> calculator_;
 };
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::array kEntries = {
     EditMenuEntry{EditCommand::undo, "撤销(&U)", false, false},
-    EditMenuEntry{EditCommand::redo, "重做(&R)", false, false},
     EditMenuEntry{EditCommand::cut, "剪切(&T)", true, false},
     EditMenuEntry{EditCommand::copy, "复制(&C)", false, true},
     EditMenuEntry{EditCommand::paste, "粘贴(&P)", false, false},
@@ -33,8 +32,6 @@ bool enabled(EditCommand command, const EditMenuContext& box) {
   switch (command) {
     case EditCommand::undo:
       return changes_text && box.can_undo;
-    case EditCommand::redo:
-      return changes_text && box.can_redo;
     case EditCommand::cut:
     case EditCommand::erase:
       return changes_text && box.has_selection;

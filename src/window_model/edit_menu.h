@@ -11,7 +11,6 @@ namespace abacus {
 
 enum class EditCommand {
   undo,
-  redo,
   cut,
   copy,
   paste,
@@ -31,14 +30,15 @@ struct EditMenuEntry {
   bool read_only_too;
 };
 
-// 撤销 重做 | 剪切 复制 粘贴 删除 | 全选 | 复制全表 粘贴价格表
+// 撤销 | 剪切 复制 粘贴 删除 | 全选 | 复制全表 粘贴价格表
+// No redo: the system's edit control has none, and an entry that can never
+// be chosen only clutters the menu.
 std::span<const EditMenuEntry> edit_menu_entries();
 
 // What the box is like when its menu opens.
 struct EditMenuContext {
   bool read_only = false;
   bool can_undo = false;
-  bool can_redo = false;
   bool has_selection = false;
   bool whole_text_selected = false;
   bool text_empty = true;
@@ -50,7 +50,7 @@ struct EditMenuContext {
 bool offered(const EditMenuEntry& entry, bool read_only);
 
 // Whether an offered entry can be chosen now, as the system's own menu
-// decides it: undo and redo when there is a step, cut, copy and delete with
+// decides it: undo when there is a step, cut, copy and delete with
 // a selection, paste with text on the clipboard, select all while not all
 // of a non-empty text is selected. A read-only box changes nothing. The
 // price list's entries are always enabled: pasting one without text on the

@@ -84,13 +84,15 @@ TEST(Explanation, EveryFieldShowsItsRecipeAndWhereItGoesAsTheTablesSay) {
       ASSERT_GE(lines.size(), 3u);
       EXPECT_EQ(lines[0], label(entry.name) + " = " + joined(terms, " + "));
       EXPECT_TRUE(lines[1].starts_with("= ")) << lines[1];
-      EXPECT_TRUE(lines[2].starts_with("= ")) << lines[2];
+      // Nothing has made any product yet.
+      EXPECT_EQ(lines[2], "框中为空，尚未按此式计算");
       line = 3;
       ++shapes["recipe"];
     }
     if (entry.role == Role::profit_output) {
       ASSERT_EQ(lines.size(), 3u);
       EXPECT_TRUE(lines[0].starts_with(label(entry.name) + " = ")) << lines[0];
+      EXPECT_EQ(lines[2], "框中为空，尚未按此式计算");
       line = 3;
       ++shapes["profit formula"];
     }
@@ -198,6 +200,70 @@ TEST(Explanation, AgreesWithEveryFigureAndChangesNothing) {
   std::vector<std::string> after;
   for (const CatalogueEntry& entry : catalogue()) after.push_back(fields.read(entry.name));
   EXPECT_EQ(after, before);
+}
+
+struct DisagreementCase {
+  std::string_view name;
+  std::vector<std::pair<std::string_view, std::string_view>> typed;
+  std::string_view field;
+  std::string_view explanation;
+};
+
+// The field holds something other than what its recipe or formula gives:
+// the working says so and shows no result that would read as the field's.
+const DisagreementCase kDisagreements[] = {
+    {"a product the player typed over",
+     {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", "7"}},
+     "编辑框_魔力结晶",
+     "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n框中的 7 不是此式的结果"},
+    {"a product typed over with the same number written otherwise",
+     {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", "10.0"}},
+     "编辑框_魔力结晶",
+     "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n框中的 10.0 不是此式的结果"},
+    {"a product the player emptied",
+     {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", ""}},
+     "编辑框_魔力结晶",
+     "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n框中为空，尚未按此式计算"},
+    {"the total sale price before any input changed",
+     {},
+     "编辑框_总售价",
+     "总售价 = 单个出售价格 × 数量\n= 0 × 1\n框中为空，尚未按此式计算"},
+    {"a net return before any input changed",
+     {{"编辑框_魔法珍珠", "5"}},
+     "编辑框_5实际收益",
+     "扣百分之五手续费后实际收益 = (单个出售价格 − 单个成本价格) × 数量 − 单个出售价格 × 0.05\n"
+     "= (0 − 0) × 1 − 0 × 0.05\n框中为空，尚未按此式计算"},
+    {"typing the result over it agrees again",
+     {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", "7"}, {"编辑框_魔力结晶", "10"}},
+     "编辑框_魔力结晶",
+     "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n= 10"},
+};
+
+TEST(Explanation, AFieldThatDoesNotHoldItsResultIsSaidToBeSo) {
+  for (const DisagreementCase& row : kDisagreements) {
+    SCOPED_TRACE(row.name);
+    Calculator calculator;
+    FieldStore& fields = calculator.fields();
+    for (const auto& [field, text] : row.typed) fields.user_change(field, text);
+    EXPECT_EQ(explain_field(fields, row.field), row.explanation);
+  }
+}
+
+// After the quick clear some products are empty and others show "0": each
+// working agrees with its own field either way.
+TEST(Explanation, AfterTheQuickClearEveryWorkingMatchesItsField) {
+  Calculator calculator;
+  FieldStore& fields = calculator.fields();
+  fields.user_change("编辑框_魔法珍珠", "5");
+  fields.user_change("编辑框_售价", "100");
+  calculator.quick_clear();
+  for (const CatalogueEntry& entry : catalogue()) {
+    if (!find_recipe(entry.name) && entry.role != Role::profit_output) continue;
+    SCOPED_TRACE(entry.name);
+    const std::string shown = fields.read(entry.name);
+    EXPECT_EQ(lines_of(explain_field(fields, entry.name)).at(2),
+              shown.empty() ? "框中为空，尚未按此式计算" : "= " + shown);
+  }
 }
 
 TEST(Explanation, AFieldIndexExplainsTheSameField) {

@@ -125,6 +125,11 @@ def run_checks(process):
     # At start no handler has run: the quantity holds "1", the takings are empty.
     check(text_of(fields["数量:"]) == "1", "the quantity does not start as \"1\"")
     check(text_of(fields["总售价:"]) == "", "the total sale price is not empty at start")
+    # Its working does not claim a result that the empty field does not hold.
+    total_working = "总售价 = 单个出售价格 × 数量\n= 0 × 1\n框中为空，尚未按此式计算"
+    check(fields["总售价:"].description == total_working,
+          f"the total's description is {fields['总售价:'].description!r}, "
+          f"expected {total_working!r}")
 
     # The first field of the tab order has the focus once the window is active.
     xdotool("windowfocus", "--sync", str(window))

@@ -40,7 +40,7 @@ TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsS
   QMenu* menu = open_menu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(entries(*menu),
-            (Texts{"-撤销(&U)", "-重做(&R)", "|", "-剪切(&T)", "-复制(&C)", "-粘贴(&P)",
+            (Texts{"-撤销(&U)", "|", "-剪切(&T)", "-复制(&C)", "-粘贴(&P)",
                    "-删除(&D)", "|", "-全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
   menu->close();
 
@@ -50,7 +50,7 @@ TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsS
   menu = open_menu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(entries(*menu),
-            (Texts{"撤销(&U)", "-重做(&R)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)",
+            (Texts{"撤销(&U)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)",
                    "|", "全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
   menu->close();
 }
@@ -61,7 +61,7 @@ TEST_F(FieldContextMenuTest, ShiftF10AndTheMenuKeyOpenIt) {
     press(key, modifiers);
     QMenu* menu = open_popup();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().size(), 12);
+    EXPECT_EQ(menu->actions().size(), 11);
     menu->close();
   }
   press(Qt::Key_F10);
@@ -97,15 +97,27 @@ TEST_F(FieldContextMenuTest, SelectAllThenCopyCutAndDelete) {
   EXPECT_EQ(text("编辑框_魔力结晶"), "2");
 }
 
-TEST_F(FieldContextMenuTest, UndoAndRedoRunTheHandler) {
+TEST_F(FieldContextMenuTest, UndoRunsTheHandler) {
   type("5");
   choose(Qt::Key_U);
   EXPECT_EQ(text("编辑框_魔法珍珠"), "");
   EXPECT_EQ(text("编辑框_魔力结晶"), "0");
-  choose(Qt::Key_R);
-  EXPECT_EQ(text("编辑框_魔法珍珠"), "5");
-  EXPECT_EQ(text("编辑框_魔力结晶"), "10");
-  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), (Texts{"5", "", "5"}));
+  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), (Texts{"5", ""}));
+}
+
+// The system's edit control has no redo, so neither menu offers one; the
+// key finds no entry.
+TEST_F(FieldContextMenuTest, NoEntryRedoes) {
+  type("5");
+  choose(Qt::Key_U);
+  QMenu* menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  for (const QAction* action : menu->actions()) {
+    EXPECT_FALSE(action->text().contains(QStringLiteral("重做"))) << action->text().toStdString();
+  }
+  QTest::keyClick(menu, Qt::Key_R);
+  if (QApplication::activePopupWidget() == menu) QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(text("编辑框_魔法珍珠"), "");
 }
 
 TEST_F(FieldContextMenuTest, ADisabledEntryDoesNothing) {

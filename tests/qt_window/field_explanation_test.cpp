@@ -1,15 +1,22 @@
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QToolTip>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "cost_model/catalogue.h"
 #include "cost_model/explanation.h"
+#include "window_model/working_tooltip.h"
 #include "window_test_support.h"
 
 namespace abacus {
@@ -72,7 +79,10 @@ TEST_F(FieldExplanationTest, RestingThePointerOnAProductShowsItsWorkingWithTheCu
 TEST_F(FieldExplanationTest, TheAccessibleDescriptionIsTheWorkingMadeWhenAsked) {
   QAccessibleInterface* crystal = accessible(control("编辑框_魔力结晶"));
   ASSERT_NE(crystal, nullptr);
-  EXPECT_EQ(crystal->text(QAccessible::Description), kCrystalWorking.arg("0", "0"));
+  // Nothing has made the product yet: the working does not claim it holds 0.
+  EXPECT_EQ(crystal->text(QAccessible::Description),
+            QStringLiteral("魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 0 + 2 × 0\n"
+                           "框中为空，尚未按此式计算"));
   type("5");
   EXPECT_EQ(crystal->text(QAccessible::Description), kCrystalWorking.arg("5", "10"));
   EXPECT_EQ(crystal->text(QAccessible::Name), QStringLiteral("魔力结晶"));
@@ -83,6 +93,86 @@ TEST_F(FieldExplanationTest, TheAccessibleDescriptionIsTheWorkingMadeWhenAsked) 
               explain_field(fields(), entry.name))
         << entry.name;
   }
+}
+
+struct DisagreementCase {
+  const char* name;
+  std::vector<std::pair<std::string_view, QString>> typed;  // field, keys typed at its end
+  std::string_view field;
+  QString last_line;
+};
+
+// A field whose text its recipe or formula did not make: the working says
+// so in its last line instead of a result that would read as the field's.
+const DisagreementCase kDisagreements[] = {
+    {"a product typed over",
+     {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", "\b\b7"}},
+     "编辑框_魔力结晶",
+     QStringLiteral("框中的 7 不是此式的结果")},
+    {"the total sale price at start",
+     {},
+     "编辑框_总售价",
+     QStringLiteral("框中为空，尚未按此式计算")},
+    {"a product at start", {}, "编辑框_上级元素结晶", QStringLiteral("框中为空，尚未按此式计算")},
+    {"the total sale price once computed",
+     {{"编辑框_售价", "100"}},
+     "编辑框_总售价",
+     QStringLiteral("= 100")},
+};
+
+TEST_F(FieldExplanationTest, AFieldItsFormulaDidNotMakeIsSaidToBeSo) {
+  for (const DisagreementCase& row : kDisagreements) {
+    SCOPED_TRACE(row.name);
+    TearDown();
+    SetUp();
+    for (const auto& [field, keys] : row.typed) {
+      focus_at_end(field);
+      for (const QChar key : keys) {
+        if (key == QLatin1Char('\b')) {
+          press(Qt::Key_Backspace);
+        } else {
+          type(key);
+        }
+      }
+    }
+    const QString working = QString::fromStdString(explain_field(fields(), row.field));
+    EXPECT_TRUE(working.split(QLatin1Char('\n')).at(2) == row.last_line) << working.toStdString();
+    EXPECT_EQ(accessible(control(row.field))->text(QAccessible::Description), working);
+    QToolTip::hideText();
+    EXPECT_EQ(rest_pointer_on(control(row.field), working), working);
+  }
+}
+
+// Long enough to read a three-line profit working, and as long as the
+// pointer stays on the field.
+TEST_F(FieldExplanationTest, AWorkingStaysUpForHalfAMinute) {
+  const QString working = QString::fromStdString(explain_field(fields(), "编辑框_5实际收益"));
+  ASSERT_EQ(rest_pointer_on(control("编辑框_5实际收益"), working), working);
+  std::vector<int> intervals;
+  for (const auto& timer :
+       QAbstractEventDispatcher::instance()->registeredTimers(shown_tooltip())) {
+    intervals.push_back(timer.interval);
+  }
+  EXPECT_NE(std::ranges::find(intervals, kWorkingShownMilliseconds), intervals.end())
+      << "the tooltip's timers: " << testing::PrintToString(intervals);
+}
+
+// The pointer rests on the field and the keyboard opens the menu: the
+// toolkit's rest then asks for the tooltip over the open menu, and gets none.
+TEST_F(FieldExplanationTest, NoWorkingShowsOverAnOpenMenu) {
+  QWidget* pearl = control("编辑框_魔法珍珠");
+  const QString working = QString::fromStdString(explain_field(fields(), "编辑框_魔法珍珠"));
+  ASSERT_EQ(rest_pointer_on(pearl, working), working);
+  press(Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(shown_tooltip(), nullptr) << "the menu put the working away";
+  const QPoint at = pearl->rect().center();
+  QHelpEvent rested(QEvent::ToolTip, at, pearl->mapToGlobal(at));
+  QApplication::sendEvent(pearl, &rested);
+  EXPECT_EQ(shown_tooltip(), nullptr);
+  QApplication::activePopupWidget()->close();
+  QApplication::sendEvent(pearl, &rested);
+  EXPECT_NE(shown_tooltip(), nullptr) << "with the menu closed it shows again";
 }
 
 // With assistive technology listening from the start, the fields are asked

@@ -28,6 +28,23 @@ INPUT character_input(wchar_t unit, bool up) {
   return input;
 }
 
+// What the menu's timer runs: the menu loop dispatches timers, so it runs
+// while the menu is up.
+std::function<void(HMENU)> menu_inspection;
+
+void CALLBACK inspect_open_menu(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  constexpr UINT kGetMenuOfWindow = 0x01E1;  // MN_GETHMENU
+  HWND menu_window = FindWindowW(L"#32768", nullptr);
+  HMENU menu = nullptr;
+  if (menu_window != nullptr && IsWindowVisible(menu_window)) {
+    menu = reinterpret_cast<HMENU>(SendMessageW(menu_window, kGetMenuOfWindow, 0, 0));
+  }
+  if (menu_inspection) menu_inspection(menu);
+  menu_inspection = nullptr;
+  EndMenu();
+}
+
 void send(std::vector<INPUT> inputs) {
   ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)),
             inputs.size());
@@ -139,6 +156,61 @@ void WindowDriver::right_click_then_press(std::string_view name, std::initialize
   }
   send(inputs);
   pump();
+}
+
+void WindowDriver::press_then_inspect_menu(WORD key, std::initializer_list<WORD> held, UINT wait,
+                                           const std::function<void(HMENU)>& inspect) {
+  bool inspected = false;
+  menu_inspection = [&](HMENU menu) {
+    inspected = true;
+    inspect(menu);
+  };
+  const UINT_PTR timer = SetTimer(nullptr, 0, wait, &inspect_open_menu);
+  press(key, held);
+  // Where no menu opened, the timer still runs, outside any menu.
+  pump_until([&] { return inspected; }, wait + 5000);
+  KillTimer(nullptr, timer);
+  menu_inspection = nullptr;
+  EXPECT_TRUE(inspected);
+}
+
+void WindowDriver::rest_pointer_on(std::string_view name) {
+  RECT area;
+  GetWindowRect(control(name), &area);
+  SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  pump();
+}
+
+bool WindowDriver::pump_until(const std::function<bool()>& done, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > milliseconds) return false;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message != WM_QUIT) dispatch_message(message);
+    }
+    if (done()) break;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return true;
+}
+
+std::vector<std::string> menu_entries(HMENU menu) {
+  std::vector<std::string> entries;
+  const int count = GetMenuItemCount(menu);
+  for (int index = 0; index < count; ++index) {
+    const UINT state = GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION);
+    if ((state & MF_SEPARATOR) != 0) {
+      entries.emplace_back("|");
+      continue;
+    }
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(index), text, 128, MF_BYPOSITION);
+    std::string entry((state & (MF_GRAYED | MF_DISABLED)) != 0 ? 1 : 0, '-');
+    entry += to_utf8(text);
+    entries.push_back(std::move(entry));
+  }
+  return entries;
 }
 
 void WindowDriver::pump() {

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "win32_window/main_window.h"
 #include "window_model/window_description.h"
@@ -41,12 +43,26 @@ class WindowDriver {
   // A right click at the centre of the control, then the keys, all queued
   // at once: the keys reach the context menu that the click opens.
   void right_click_then_press(std::string_view name, std::initializer_list<WORD> keys);
+  // Presses the key with the modifiers held, which opens a menu; `wait`
+  // milliseconds later, with the menu up, runs `inspect` with the menu's
+  // entries (null when no menu is up) and closes it.
+  void press_then_inspect_menu(WORD key, std::initializer_list<WORD> held, UINT wait,
+                               const std::function<void(HMENU)>& inspect);
+  // Puts the pointer on the control's centre and dispatches what that brings.
+  void rest_pointer_on(std::string_view name);
   // Dispatches every message waiting, and those that input just sent brings.
   void pump();
+  // Dispatches messages until `done` holds or `milliseconds` pass; whether
+  // it held.
+  bool pump_until(const std::function<bool()>& done, DWORD milliseconds);
 
  private:
   std::unique_ptr<Win32MainWindow> window_;
 };
+
+// The entries of a menu: their texts, "|" for a separator, "-" before a
+// disabled one.
+std::vector<std::string> menu_entries(HMENU menu);
 
 // Sets the clipboard's Unicode text.
 void set_clipboard_text(std::string_view text);

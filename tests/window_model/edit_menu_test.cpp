@@ -22,7 +22,7 @@ std::vector<std::string> offered_texts(bool read_only) {
 
 TEST(EditMenu, OffersTheChineseEntriesWithAcceleratorsInTheUsualOrder) {
   EXPECT_EQ(offered_texts(false),
-            (std::vector<std::string>{"撤销(&U)", "重做(&R)", "|", "剪切(&T)", "复制(&C)",
+            (std::vector<std::string>{"撤销(&U)", "|", "剪切(&T)", "复制(&C)",
                                       "粘贴(&P)", "删除(&D)", "|", "全选(&A)", "|", "复制全表(&B)",
                                       "粘贴价格表(&J)"}));
 }
@@ -44,15 +44,14 @@ const EnabledCase kEnabledCases[] = {
      {.can_undo = true, .text_empty = false},
      {undo, select_all, copy_price_list, paste_price_list}},
     {"part_selected_and_text_to_paste",
-     {.can_redo = true, .has_selection = true, .text_empty = false, .clipboard_has_text = true},
-     {redo, cut, copy, paste, erase, select_all, copy_price_list, paste_price_list}},
+     {.has_selection = true, .text_empty = false, .clipboard_has_text = true},
+     {cut, copy, paste, erase, select_all, copy_price_list, paste_price_list}},
     {"all_selected",
      {.has_selection = true, .whole_text_selected = true, .text_empty = false},
      {cut, copy, erase, copy_price_list, paste_price_list}},
     {"read_only_changes_nothing",
      {.read_only = true,
       .can_undo = true,
-      .can_redo = true,
       .has_selection = true,
       .text_empty = false,
       .clipboard_has_text = true},

@@ -1,0 +1,121 @@
+// Figures read as they are: a text wider than its field is drawn cut, with
+// an ellipsis, while the field does not have the focus; with the focus the
+// field shows and edits the whole text.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "win32_window/field_control.h"
+#include "win32_window/wide_text.h"
+#include "window_driver.h"
+
+namespace abacus::test {
+namespace {
+
+constexpr std::string_view kPearl = "编辑框_魔法珍珠";
+constexpr std::string_view kRose = "编辑框_璀璨玫瑰";
+constexpr std::string_view kCheese = "编辑框_天然奶酪";
+
+// The control's client area as the screen shows it, after any paint due.
+std::vector<COLORREF> pixels_of(HWND control) {
+  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT client;
+  GetClientRect(control, &client);
+  POINT origin{0, 0};
+  ClientToScreen(control, &origin);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+struct CutCase {
+  const char* name;
+  std::vector<std::pair<std::string_view, std::string_view>> typed;
+  std::string_view field;
+  std::string_view whole;
+};
+
+void PrintTo(const CutCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+// Results of six-digit prices, a digit longer than their fields, and a
+// long figure the program writes.
+const CutCase kCutCases[] = {
+    {"SevenDigitsInACrystalField",
+     {{kPearl, "999999"}, {kRose, "999999"}},
+     "编辑框_魔力结晶",
+     "3999996"},
+    {"SevenDigitsInTheFieldThatTakesNine", {{kPearl, "999999"}}, "编辑框_上级元素结晶", "2999997"},
+    {"AnExponentInAWiderField", {}, "编辑框_专家HP", "1.999999999998e+015"},
+};
+
+class CutFigureTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutFigureTest, WithoutTheFocusTheCutShowsAsAnEllipsis) {
+  const CutCase& row = GetParam();
+  WindowDriver driver;
+  for (const auto& [field, keys] : row.typed) {
+    driver.focus(field);
+    driver.type(keys);
+  }
+  if (row.typed.empty()) driver.fields().write(row.field, row.whole);
+  driver.focus(kCheese);
+  ASSERT_EQ(driver.text(row.field), row.whole);
+  HWND field = driver.control(row.field);
+
+  const std::string shown = to_utf8(std::wstring(as_wide(shown_text(field))));
+  ASSERT_TRUE(shown.ends_with("…")) << shown;
+  const std::string kept = shown.substr(0, shown.size() - std::string_view("…").size());
+  EXPECT_FALSE(kept.empty());
+  EXPECT_TRUE(std::string_view(row.whole).starts_with(kept)) << shown;
+
+  // On the screen the field looks as the EDIT itself draws that cut text:
+  // the same place, font and colours, only the ellipsis marks the cut.
+  const std::vector<COLORREF> cut = pixels_of(field);
+  driver.fields().write(row.field, shown);
+  ASSERT_EQ(to_utf8(std::wstring(as_wide(shown_text(field)))), shown) << "the cut text fits";
+  EXPECT_EQ(cut, pixels_of(field));
+}
+
+TEST_P(CutFigureTest, WithTheFocusTheWholeTextShowsAndEdits) {
+  const CutCase& row = GetParam();
+  WindowDriver driver;
+  driver.fields().write(row.field, row.whole);
+  driver.focus(kCheese);
+  HWND field = driver.control(row.field);
+  ASSERT_NE(std::u16string(shown_text(field)), std::u16string(as_utf16(to_wide(row.whole))));
+  driver.click(row.field);
+  ASSERT_EQ(driver.focused_name(), row.field);
+  EXPECT_EQ(to_utf8(std::wstring(as_wide(shown_text(field)))), row.whole);
+  // The EDIT draws and scrolls it: at the end, the last character is inside.
+  driver.press(VK_END);
+  const auto last = static_cast<DWORD>(
+      SendMessageW(field, EM_POSFROMCHAR, static_cast<WPARAM>(row.whole.size() - 1), 0));
+  RECT client;
+  GetClientRect(field, &client);
+  EXPECT_LT(static_cast<short>(LOWORD(last)), client.right);
+  driver.press(VK_BACK);
+  EXPECT_EQ(driver.text(row.field), row.whole.substr(0, row.whole.size() - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CutFigureTest, ::testing::ValuesIn(kCutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace abacus::test
