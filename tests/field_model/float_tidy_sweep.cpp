@@ -19,8 +19,8 @@ namespace {
 // the text lies far closer to the float than any halfway point does.
 std::string nine_digit_text(float value) {
   char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value,
-                                 std::chars_format::general, 9).ptr;
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 9).ptr;
   return std::string(digits, end);
 }
 
@@ -77,12 +77,12 @@ Counts sweep_in_threads(std::uint64_t first, std::uint64_t end, std::uint64_t st
   std::vector<std::thread> workers;
   for (int part = 0; part < threads; ++part) {
     workers.emplace_back([&, part] {
-      counts[static_cast<std::size_t>(part)] = sweep(
-          first + static_cast<std::uint64_t>(part) * stride, end,
-          stride * static_cast<std::uint64_t>(threads), [&](const Mismatch& mismatch) {
-            const std::lock_guard lock(mismatches_lock);
-            if (mismatches.size() < kKeptMismatches) mismatches.push_back(mismatch);
-          });
+      counts[static_cast<std::size_t>(part)] =
+          sweep(first + static_cast<std::uint64_t>(part) * stride, end,
+                stride * static_cast<std::uint64_t>(threads), [&](const Mismatch& mismatch) {
+                  const std::lock_guard lock(mismatches_lock);
+                  if (mismatches.size() < kKeptMismatches) mismatches.push_back(mismatch);
+                });
     });
   }
   for (std::thread& worker : workers) worker.join();

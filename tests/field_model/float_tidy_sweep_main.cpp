@@ -71,9 +71,8 @@ int main(int argc, char** argv) {
   const std::uint64_t stride = options.stride * options.parts;
   const std::uint64_t first = options.part * options.stride;
   std::printf("float tidy sweep: patterns %llu, %llu + %llu, ... below 2^32, %d thread(s)\n",
-              static_cast<unsigned long long>(first),
-              static_cast<unsigned long long>(first), static_cast<unsigned long long>(stride),
-              options.threads);
+              static_cast<unsigned long long>(first), static_cast<unsigned long long>(first),
+              static_cast<unsigned long long>(stride), options.threads);
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
   int shown = 0;
