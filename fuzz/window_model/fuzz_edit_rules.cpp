@@ -25,7 +25,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
@@ -237,12 +236,12 @@ class Session {
     }
   }
 
+ private:
   static void record(const char* step, std::u16string_view text = {}) {
     steps_taken += step;
     if (!text.empty()) steps_taken += " " + shown(text);
   }
 
- private:
   enum class Step {
     type_text,
     type_units,
