@@ -117,8 +117,7 @@ void FieldEdit::detach() {
 }
 
 void FieldEdit::show_written_text(const QString& text) {
-  const int caret =
-      caret_after_write(hasFocus() ? live_selection() : kept_, static_cast<int>(text.size()));
+  const int caret = caret_after_write(hasFocus() ? live_selection() : kept_, utf16(text));
   // setText emits textChanged but never textEdited, so no user change is
   // reported for it; it also tells assistive technology about the new text.
   setText(text);

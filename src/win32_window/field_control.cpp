@@ -201,7 +201,7 @@ class FieldCell final : public TextCell {
       field_.writing = false;
     }
     field_.as_created = false;
-    const int caret = caret_after_write(before.selection, static_cast<int>(wide.size()));
+    const int caret = caret_after_write(before.selection, as_utf16(wide));
     SendMessageW(field_.edit, EM_SETSEL, static_cast<WPARAM>(caret), caret);
   }
 

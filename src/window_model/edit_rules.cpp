@@ -16,6 +16,18 @@ std::size_t selection_end(const EditState& box) {
   return std::min(static_cast<std::size_t>(std::max(box.selection.end(), 0)), box.text.size());
 }
 
+// A clipboard may hold half of a surrogate pair (another program's copy of
+// a selection that split one); the field's UTF-8 text could not hold it.
+std::u16string with_halves_replaced(std::u16string_view text) {
+  std::u16string whole(text);
+  for (std::size_t index = 0; index < whole.size(); index += character_units(whole, index)) {
+    if (is_high_surrogate(whole[index]) || is_low_surrogate(whole[index])) {
+      if (character_units(whole, index) == 1) whole[index] = u'\uFFFD';
+    }
+  }
+  return whole;
+}
+
 }  // namespace
 
 std::u16string typed_characters(InputKind kind, std::u16string_view typed) {
@@ -34,9 +46,11 @@ std::u16string typed_characters(InputKind kind, std::u16string_view typed) {
 std::u16string_view fitting_insertion(const EditState& box, std::u16string_view inserted,
                                       int max_length) {
   if (max_length <= 0) return inserted;
+  // Counted on each side apart: a selection that splits a surrogate pair
+  // leaves a half that counts whole.
   const std::u16string_view text = box.text;
-  const std::size_t start = selection_start(box);
-  const int kept = gbk_length(text) - gbk_length(text.substr(start, selection_end(box) - start));
+  const int kept = gbk_length(text.substr(0, selection_start(box))) +
+                   gbk_length(text.substr(selection_end(box)));
   return gbk_prefix(inserted, max_length - kept);
 }
 
@@ -55,7 +69,8 @@ std::u16string typed_insertion(InputKind kind, const EditState& box, std::u16str
 
 std::optional<std::u16string> pasted_insertion(const EditState& box, std::u16string_view clipboard,
                                                int max_length) {
-  const std::u16string_view fits = fitting_insertion(box, first_line(clipboard), max_length);
+  const std::u16string line = with_halves_replaced(first_line(clipboard));
+  const std::u16string_view fits = fitting_insertion(box, line, max_length);
   if (fits.empty() && box.selection.empty()) return std::nullopt;
   return std::u16string(fits);
 }
@@ -68,8 +83,14 @@ EditState with_insertion(const EditState& box, std::u16string_view insertion) {
   return {std::move(text), {caret, caret}};
 }
 
-int caret_after_write(Selection before, int written_length) {
-  return std::min(before.start(), written_length);
+int caret_after_write(Selection before, std::u16string_view written) {
+  std::size_t caret =
+      std::min(static_cast<std::size_t>(std::max(before.start(), 0)), written.size());
+  if (caret > 0 && caret < written.size() && is_low_surrogate(written[caret]) &&
+      is_high_surrogate(written[caret - 1])) {
+    --caret;
+  }
+  return static_cast<int>(caret);
 }
 
 Selection selection_on_return(Selection kept, int text_length) {

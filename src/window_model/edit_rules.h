@@ -57,8 +57,9 @@ std::u16string typed_insertion(InputKind kind, const EditState& box, std::u16str
                                int max_length);
 
 // What pasting `clipboard` inserts in place of the selection: its first
-// line, unfiltered, cut to the limit. No value when the paste changes nothing
-// (nothing fits and nothing is selected): no change is reported then.
+// line, unfiltered, cut to the limit. Half of a surrogate pair becomes
+// U+FFFD. No value when the paste changes nothing (nothing fits and nothing
+// is selected): no change is reported then.
 std::optional<std::u16string> pasted_insertion(const EditState& box, std::u16string_view clipboard,
                                                int max_length);
 
@@ -66,10 +67,10 @@ std::optional<std::u16string> pasted_insertion(const EditState& box, std::u16str
 // inserted text, nothing selected.
 EditState with_insertion(const EditState& box, std::u16string_view insertion);
 
-// Where the caret goes when the program writes a text of `written_length`
-// code units: where the old selection began, but never past the new end;
-// nothing is selected afterwards.
-int caret_after_write(Selection before, int written_length);
+// Where the caret goes when the program writes `written`: where the old
+// selection began, but never past the new end nor between the halves of a
+// surrogate pair (it goes before the pair); nothing is selected afterwards.
+int caret_after_write(Selection before, std::u16string_view written);
 
 // The selection a box takes back when the focus returns by Tab, Shift+Tab or
 // a mnemonic: the one it had when the focus left, cut to its current text.

@@ -52,6 +52,13 @@ const TypedCase kTypedCases[] = {
     {"a_program_written_text_beyond_the_limit_leaves_no_room", double_precision,
      caret_at_end(u"1234567"), u"8", 6, u""},
     {"a_caret_past_the_end_is_taken_at_the_end", double_precision, box(u"12", 9, 9), u"3", 6, u"3"},
+    // A box that lets the caret between the halves of a pair: the half left
+    // outside the selection counts two bytes, as it will stand.
+    {"a_selection_that_splits_a_pair_counts_the_half_it_leaves", double_precision,
+     box(u"\U0001D7D9"
+         u"1234",
+         1, 3),
+     u"5678", 6, u"5"},
 };
 
 TEST(EditRules, TypingInsertsTheKindsCharactersThatFit) {
@@ -80,6 +87,14 @@ const PasteCase kPasteCases[] = {
     {"an_empty_first_line_nothing", caret_at_end(u"1"), u"\r\n2", std::nullopt},
     {"over_a_selection_fits_its_place", box(u"123456", 0, 6), u"9876543", u"987654"},
     {"nothing_fitting_still_deletes_the_selection", box(u"1234567", 0, 1), u"魔", u""},
+    // Found by fuzz_edit_rules (seed pasted_lone_surrogate): the half stayed.
+    {"half_of_a_surrogate_pair_becomes_a_replacement_character", caret_at_end(u""),
+     u"\xDFD9"
+     u"1\xD835",
+     u"\xFFFD"
+     u"1\xFFFD"},
+    {"a_whole_pair_stays_and_counts_two_bytes", caret_at_end(u"1234"), u"\U0001D7D9\U0001D7D9",
+     u"\U0001D7D9"},
 };
 
 TEST(EditRules, APasteTakesItsFirstLineUnfilteredAndCutToTheLimit) {
@@ -103,21 +118,29 @@ TEST(EditRules, AnInsertionReplacesTheSelectionAndLeavesTheCaretAfterIt) {
 struct WriteCase {
   const char* name;
   Selection before;
-  int written_length;
+  std::u16string_view written;
   int caret;
 };
 
 const WriteCase kWriteCases[] = {
-    {"caret_stays", {2, 2}, 4, 2},
-    {"caret_cut_to_a_shorter_text", {5, 5}, 1, 1},
-    {"selection_gives_its_start", {3, 0}, 2, 0},
-    {"selection_backwards_gives_its_start", {1, 3}, 4, 1},
-    {"empty_text", {3, 3}, 0, 0},
+    {"caret_stays", {2, 2}, u"1234", 2},
+    {"caret_cut_to_a_shorter_text", {5, 5}, u"1", 1},
+    {"selection_gives_its_start", {3, 0}, u"12", 0},
+    {"selection_backwards_gives_its_start", {1, 3}, u"1234", 1},
+    {"empty_text", {3, 3}, u"", 0},
+    // Found by fuzz_edit_rules (seed caret_inside_a_pair_after_a_write): the
+    // caret stayed between the halves, where typing split the pair.
+    {"never_between_the_halves_of_a_pair", {1, 1}, u"\U0001D7D9", 0},
+    {"after_a_whole_pair_it_stays",
+     {2, 2},
+     u"\U0001D7D9"
+     u"1",
+     2},
 };
 
 TEST(EditRules, AfterAProgramWriteTheCaretIsWhereTheSelectionBeganWithinTheText) {
   for (const WriteCase& row : kWriteCases) {
-    EXPECT_EQ(caret_after_write(row.before, row.written_length), row.caret) << row.name;
+    EXPECT_EQ(caret_after_write(row.before, row.written), row.caret) << row.name;
   }
 }
 
