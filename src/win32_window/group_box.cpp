@@ -84,7 +84,7 @@ HWND create_group_box(const ControlDescription& row, HWND parent, HWND owner, in
                       const RECT& area) {
   // A control parent, so that the dialog keys reach the fields inside.
   HWND box = CreateWindowExW(WS_EX_CONTROLPARENT, L"BUTTON", to_wide(row.text).c_str(),
-                             WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_GROUPBOX, area.left,
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_GROUPBOX, area.left,
                              area.top, area.right - area.left, area.bottom - area.top, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
                              GetModuleHandleW(nullptr), nullptr);
