@@ -86,6 +86,10 @@ LRESULT undo(FieldControl& field, HWND edit, UINT message, WPARAM wparam, LPARAM
   return result;
 }
 
+LRESULT default_object_answer(HWND edit, WPARAM wparam, LPARAM lparam) {
+  return DefSubclassProc(edit, WM_GETOBJECT, wparam, lparam);
+}
+
 LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                           UINT_PTR, DWORD_PTR reference) {
   auto& field = *reinterpret_cast<FieldControl*>(reference);
@@ -121,6 +125,9 @@ LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam
     case WM_CONTEXTMENU:
       show_field_menu(edit, is_read_only(field), lparam);
       return 0;
+    case WM_GETOBJECT:
+      return answer_accessible_request(edit, wparam, lparam, field.accessible,
+                                       &default_object_answer);
     case WM_GETDLGCODE:
       // Tabbing in keeps the caret and the selection: no select-all.
       return DefSubclassProc(edit, message, wparam, lparam) & ~DLGC_HASSETSEL;

@@ -8,6 +8,7 @@
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
 #include "field_model/text_cell.h"
+#include "win32_window/field_accessibility.h"
 #include "window_model/edit_rules.h"
 
 namespace abacus {
@@ -44,6 +45,8 @@ struct FieldControl {
   // runs the reports are gathered into one.
   int undo_depth = 0;
   bool changed_in_undo = false;
+  // What a screen reader hears for the field (field_accessibility.h).
+  AccessibleAnnotation accessible;
 };
 
 // Creates the EDIT control of `field` as a child of `parent`, at `area`,

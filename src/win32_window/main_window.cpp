@@ -192,7 +192,7 @@ void Win32MainWindow::add_tooltips() {
 void Win32MainWindow::annotate_controls() {
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     const std::string_view name = name_of(field->edit);
-    annotate_accessible(field->edit, {to_wide(catalogue_entry(name).label), &field_working});
+    field->accessible = {to_wide(catalogue_entry(name).label), &field_working};
   }
   if (clear_button_ != nullptr) {
     annotate_accessible(clear_button_, {spoken_caption(control_record(clear_button_)->row->text)});
