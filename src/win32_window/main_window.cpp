@@ -246,8 +246,9 @@ HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent,
     case ControlType::label:
       // Drawn by the window, so that a disabled label looks like the others.
       return CreateWindowExW(0, L"STATIC", to_wide(row.text).c_str(),
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_OWNERDRAW | enabled, left, top, width,
-                             height, parent, id_menu, GetModuleHandleW(nullptr), nullptr);
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_OWNERDRAW | enabled, left,
+                             top, width, height, parent, id_menu, GetModuleHandleW(nullptr),
+                             nullptr);
     case ControlType::field: {
       auto& field = *fields_.emplace_back(std::make_unique<FieldControl>());
       field.kind = row.kind;
