@@ -12,7 +12,11 @@ function(abacus_add_test name)
     add_test(NAME ${name}
       COMMAND ${name} --gtest_output=xml:test-results/${name}.xml
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${ARG_ENVIRONMENT}")
+    # A program that printed no GoogleTest summary did not run, whatever its
+    # exit code: wine exits with 0 when it cannot start a program at all.
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${ARG_ENVIRONMENT}"
+      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests?\\."
+      FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
     return()
   endif()
   set(properties)

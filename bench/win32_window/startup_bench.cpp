@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
               ours, bare);
   std::printf("working set at that moment: recipe-abacus %.0f KiB, bare window %.0f KiB\n",
               ours_memory, bare_memory);
-  std::printf("ratio start-up recipe-abacus / bare window: %.3f (aim <= 1.2)\n", ours / bare);
-  std::printf("ratio working set recipe-abacus / bare window: %.3f (aim <= 1.2)\n",
+  std::printf("ratio start-up recipe-abacus / bare window: %.3f (aim <= 1.1)\n", ours / bare);
+  std::printf("ratio working set recipe-abacus / bare window: %.3f (aim <= 1.05)\n",
               ours_memory / bare_memory);
   std::printf("size of recipe-abacus.exe, stripped: %.2f MiB (aim <= 1.5)\n", size_mib);
   return 0;

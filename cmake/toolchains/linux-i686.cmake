@@ -1,6 +1,6 @@
 # 32-bit x86 Linux with GCC's defaults: x87 arithmetic, FLT_EVAL_METHOD 2.
-# Linked statically and run under qemu-i386-static; it stands in for 32-bit
-# Windows, which cannot run here (same compiler family, same floating point).
+# Linked statically and run under qemu-i386-static: the same compiler family
+# and floating point as 32-bit Windows, on any kernel.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(ABACUS_TARGET_TRIPLE i686-linux-gnu)

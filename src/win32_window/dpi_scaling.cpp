@@ -7,11 +7,14 @@ namespace {
 constexpr UINT kDefaultDpi = 96;
 
 template <typename Function>
-Function user32_function(const char* name) {
-  HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  if (user32 == nullptr) return nullptr;
+void look_up(HMODULE user32, const char* name, Function& function) {
   // The usual way to reach a function that older systems lack.
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
+  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
+}
+
+PerMonitorDpiFunctions& functions_in_use() {
+  static PerMonitorDpiFunctions functions = system_per_monitor_dpi_functions();
+  return functions;
 }
 
 UINT system_dpi() {
@@ -23,12 +26,26 @@ UINT system_dpi() {
 
 }  // namespace
 
+PerMonitorDpiFunctions system_per_monitor_dpi_functions() {
+  PerMonitorDpiFunctions functions;
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  if (user32 == nullptr) return functions;
+  look_up(user32, "GetDpiForWindow", functions.dpi_for_window);
+  look_up(user32, "GetSystemMetricsForDpi", functions.system_metrics_for_dpi);
+  look_up(user32, "AdjustWindowRectExForDpi", functions.adjust_window_rect_for_dpi);
+  return functions;
+}
+
+PerMonitorDpiFunctions use_per_monitor_dpi_functions(const PerMonitorDpiFunctions& functions) {
+  const PerMonitorDpiFunctions before = functions_in_use();
+  functions_in_use() = functions;
+  return before;
+}
+
 UINT dpi_of(HWND window) {
-  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-  static const auto get_dpi_for_window =
-      user32_function<GetDpiForWindowFunction>("GetDpiForWindow");
-  if (get_dpi_for_window != nullptr && window != nullptr) {
-    if (const UINT dpi = get_dpi_for_window(window); dpi > 0) return dpi;
+  if (const auto for_window = functions_in_use().dpi_for_window;
+      for_window != nullptr && window != nullptr) {
+    if (const UINT dpi = for_window(window); dpi > 0) return dpi;
   }
   return system_dpi();
 }
@@ -38,19 +55,16 @@ int scaled(int pixels, UINT dpi) {
 }
 
 int system_metric(int index, UINT dpi) {
-  using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
-  static const auto for_dpi =
-      user32_function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
-  if (for_dpi != nullptr) return for_dpi(index, dpi);
+  if (const auto for_dpi = functions_in_use().system_metrics_for_dpi; for_dpi != nullptr) {
+    return for_dpi(index, dpi);
+  }
   return GetSystemMetrics(index);
 }
 
 SIZE outer_size_for_client(SIZE client, DWORD style, DWORD extended_style, UINT dpi) {
-  using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-  static const auto adjust_for_dpi =
-      user32_function<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
   RECT rect{0, 0, client.cx, client.cy};
-  if (adjust_for_dpi != nullptr) {
+  if (const auto adjust_for_dpi = functions_in_use().adjust_window_rect_for_dpi;
+      adjust_for_dpi != nullptr) {
     adjust_for_dpi(&rect, style, FALSE, extended_style, dpi);
   } else {
     AdjustWindowRectEx(&rect, style, FALSE, extended_style);

@@ -143,28 +143,16 @@ class AnnotatedAccessible final : public IAccessible {
 
 constexpr UINT_PTR kAccessibleSubclassId = 3;
 
-LRESULT answer_object_request(HWND control, WPARAM wparam, LPARAM lparam,
-                              const AccessibleAnnotation& annotation) {
-  if (static_cast<LONG>(lparam) != OBJID_CLIENT) {
-    return DefSubclassProc(control, WM_GETOBJECT, wparam, lparam);
-  }
-  IAccessible* system = nullptr;
-  if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&system)))) {
-    return DefSubclassProc(control, WM_GETOBJECT, wparam, lparam);
-  }
-  auto* annotated = new AnnotatedAccessible(control, system, annotation);
-  const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, annotated);
-  // The answer holds its own reference until the client takes the object.
-  annotated->Release();
-  if (FAILED(answer)) return DefSubclassProc(control, WM_GETOBJECT, wparam, lparam);
-  return answer;
+LRESULT default_object_answer(HWND control, WPARAM wparam, LPARAM lparam) {
+  return DefSubclassProc(control, WM_GETOBJECT, wparam, lparam);
 }
 
 LRESULT CALLBACK accessible_subclass_procedure(HWND control, UINT message, WPARAM wparam,
                                                LPARAM lparam, UINT_PTR, DWORD_PTR reference) {
   auto* annotation = reinterpret_cast<AccessibleAnnotation*>(reference);
-  if (message == WM_GETOBJECT) return answer_object_request(control, wparam, lparam, *annotation);
+  if (message == WM_GETOBJECT) {
+    return answer_accessible_request(control, wparam, lparam, *annotation, &default_object_answer);
+  }
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(control, accessible_subclass_procedure, kAccessibleSubclassId);
     delete annotation;
@@ -173,6 +161,23 @@ LRESULT CALLBACK accessible_subclass_procedure(HWND control, UINT message, WPARA
 }
 
 }  // namespace
+
+LRESULT answer_accessible_request(HWND control, WPARAM wparam, LPARAM lparam,
+                                  const AccessibleAnnotation& annotation,
+                                  LRESULT (*default_answer)(HWND, WPARAM, LPARAM)) {
+  if (static_cast<LONG>(lparam) != OBJID_CLIENT) return default_answer(control, wparam, lparam);
+  IAccessible* system = nullptr;
+  if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&system)))) {
+    return default_answer(control, wparam, lparam);
+  }
+  auto* annotated = new AnnotatedAccessible(control, system, annotation);
+  const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, annotated);
+  // The answer holds its own reference until the client takes the object.
+  annotated->Release();
+  if (FAILED(answer)) return default_answer(control, wparam, lparam);
+  return answer;
+}
 
 bool annotate_accessible(HWND control, AccessibleAnnotation annotation) {
   auto kept = std::make_unique<AccessibleAnnotation>(std::move(annotation));

@@ -22,6 +22,13 @@ struct AccessibleAnnotation {
 // False when the system refuses the subclass.
 bool annotate_accessible(HWND control, AccessibleAnnotation annotation);
 
+// The answer to WM_GETOBJECT for a control that keeps its annotation in a
+// subclass of its own, as the fields do (one subclass fewer for each of
+// their messages); `default_answer` is the control's answer without one.
+LRESULT answer_accessible_request(HWND control, WPARAM wparam, LPARAM lparam,
+                                  const AccessibleAnnotation& annotation,
+                                  LRESULT (*default_answer)(HWND, WPARAM, LPARAM));
+
 // COM on the window's thread for as long as the window lives: the accessible
 // objects pass to their clients through it.
 class ComApartment {

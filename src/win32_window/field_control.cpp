@@ -119,6 +119,10 @@ bool paint_cut_text(HWND edit, bool read_only) {
   return true;
 }
 
+LRESULT default_object_answer(HWND edit, WPARAM wparam, LPARAM lparam) {
+  return DefSubclassProc(edit, WM_GETOBJECT, wparam, lparam);
+}
+
 LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                           UINT_PTR, DWORD_PTR reference) {
   auto& field = *reinterpret_cast<FieldControl*>(reference);
@@ -166,6 +170,9 @@ LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam
       InvalidateRect(edit, nullptr, TRUE);
       return result;
     }
+    case WM_GETOBJECT:
+      return answer_accessible_request(edit, wparam, lparam, field.accessible,
+                                       &default_object_answer);
     case WM_GETDLGCODE:
       // Tabbing in keeps the caret and the selection: no select-all.
       return DefSubclassProc(edit, message, wparam, lparam) & ~DLGC_HASSETSEL;
@@ -193,14 +200,21 @@ class FieldCell final : public TextCell {
   // where the old selection began.
   void set_text(std::string_view text) override {
     if (field_.edit == nullptr) return;
-    const EditState before = edit_state(field_.edit);
     const std::wstring wide = to_wide(text);
+    if (field_.as_created && wide == field_.created_text) {
+      // A new EDIT's caret is already at the start.
+      field_.as_created = false;
+      field_.created_text.clear();
+      return;
+    }
+    const EditState before = edit_state(field_.edit);
     if (!field_.as_created || as_utf16(wide) != before.text) {
       field_.writing = true;
       SetWindowTextW(field_.edit, wide.c_str());
       field_.writing = false;
     }
     field_.as_created = false;
+    field_.created_text.clear();
     const int caret = caret_after_write(before.selection, as_utf16(wide));
     SendMessageW(field_.edit, EM_SETSEL, static_cast<WPARAM>(caret), caret);
   }
@@ -213,7 +227,7 @@ class FieldCell final : public TextCell {
 
 HWND create_field_control(FieldControl& field, HWND parent, int control_id,
                           const std::wstring& initial_text, const RECT& area) {
-  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
   if (field.kind == InputKind::read_only) style |= ES_READONLY;
   HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", initial_text.c_str(), style, area.left,
                               area.top, area.right - area.left, area.bottom - area.top, parent,
@@ -221,17 +235,17 @@ HWND create_field_control(FieldControl& field, HWND parent, int control_id,
                               GetModuleHandleW(nullptr), nullptr);
   if (edit == nullptr) return nullptr;
   field.edit = edit;
+  field.created_text = initial_text;
   // The limit counts GBK bytes and is kept by the subclass; the EDIT's own
   // counts characters, so it is set out of the way.
   SendMessageW(edit, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-  if (!SetPropW(edit, kFieldProperty, &field) ||
-      !SetWindowSubclass(edit, field_subclass_procedure, kFieldSubclassId,
-                         reinterpret_cast<DWORD_PTR>(&field))) {
-    DestroyWindow(edit);
-    field.edit = nullptr;
-    return nullptr;
-  }
   return edit;
+}
+
+bool attach_field_control(FieldControl& field) {
+  return SetPropW(field.edit, kFieldProperty, &field) &&
+         SetWindowSubclass(field.edit, field_subclass_procedure, kFieldSubclassId,
+                           reinterpret_cast<DWORD_PTR>(&field));
 }
 
 void on_field_notification(FieldControl& field, WORD notification) {

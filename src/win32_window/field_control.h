@@ -8,6 +8,7 @@
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
 #include "field_model/text_cell.h"
+#include "win32_window/field_accessibility.h"
 #include "window_model/edit_rules.h"
 
 namespace abacus {
@@ -39,18 +40,28 @@ struct FieldControl {
   FieldIndex field = 0;
   bool writing = false;
   // Nothing has changed the text the EDIT was made with: a write of that
-  // same text has nothing to send.
+  // same text has nothing to send, not even a message to read it back.
   bool as_created = true;
+  std::wstring created_text;
   // An undo may make the EDIT report its change more than once; while it
   // runs the reports are gathered into one.
   int undo_depth = 0;
   bool changed_in_undo = false;
+  // What a screen reader hears for the field (field_accessibility.h).
+  AccessibleAnnotation accessible;
 };
 
-// Creates the EDIT control of `field` as a child of `parent`, hidden, at
-// `area`, with its initial text. Returns null when the system refuses.
+// Creates the EDIT control of `field` as a child of `parent`, at `area`,
+// with its initial text; it shows when its parent does. Returns null when
+// the system refuses.
 HWND create_field_control(FieldControl& field, HWND parent, int control_id,
                           const std::wstring& initial_text, const RECT& area);
+
+// Gives the EDIT its field's behaviour (the subclass above). Done once the
+// EDIT's font and margins are set: under wine every message to a subclassed
+// control costs a look-up of its subclass in the server. False when the
+// system refuses.
+bool attach_field_control(FieldControl& field);
 
 // What the parent does with an EDIT notification (the high word of a
 // WM_COMMAND's wParam) from this field.

@@ -83,11 +83,12 @@ LRESULT CALLBACK group_box_subclass_procedure(HWND box, UINT message, WPARAM wpa
 HWND create_group_box(const ControlDescription& row, HWND parent, HWND owner, int control_id,
                       const RECT& area) {
   // A control parent, so that the dialog keys reach the fields inside.
-  HWND box = CreateWindowExW(WS_EX_CONTROLPARENT, L"BUTTON", to_wide(row.text).c_str(),
-                             WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_GROUPBOX, area.left,
-                             area.top, area.right - area.left, area.bottom - area.top, parent,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
-                             GetModuleHandleW(nullptr), nullptr);
+  HWND box =
+      CreateWindowExW(WS_EX_CONTROLPARENT, L"BUTTON", to_wide(row.text).c_str(),
+                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_GROUPBOX,
+                      area.left, area.top, area.right - area.left, area.bottom - area.top, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
+                      GetModuleHandleW(nullptr), nullptr);
   if (box == nullptr) return nullptr;
   const Colour colour = row.text_colour;
   auto* state = new GroupBoxState{owner, RGB(colour.red, colour.green, colour.blue)};

@@ -103,10 +103,6 @@ Win32MainWindow::Win32MainWindow(std::span<const ControlDescription> description
     add_tooltips();
     annotate_controls();
     size_window(dpi);
-    // Built hidden, then every control shows at once.
-    for (const Control& control : controls_) {
-      if (control.handle != window_) ShowWindow(control.handle, SW_SHOWNA);
-    }
   } catch (...) {
     if (window_ != nullptr) DestroyWindow(window_);
     for (const auto& [height, font] : fonts_) DeleteObject(font);
@@ -198,7 +194,7 @@ void Win32MainWindow::add_tooltips() {
 void Win32MainWindow::annotate_controls() {
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     const std::string_view name = name_of(field->edit);
-    annotate_accessible(field->edit, {to_wide(catalogue_entry(name).label), &field_working});
+    field->accessible = {to_wide(catalogue_entry(name).label), &field_working};
   }
   if (clear_button_ != nullptr) {
     annotate_accessible(clear_button_, {spoken_caption(control_record(clear_button_)->row->text)});
@@ -252,19 +248,21 @@ HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent,
     case ControlType::label:
       // Drawn by the window, so that a disabled label looks like the others.
       return CreateWindowExW(0, L"STATIC", to_wide(row.text).c_str(),
-                             WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW | enabled, left, top, width,
-                             height, parent, id_menu, GetModuleHandleW(nullptr), nullptr);
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_OWNERDRAW | enabled, left,
+                             top, width, height, parent, id_menu, GetModuleHandleW(nullptr),
+                             nullptr);
     case ControlType::field: {
       auto& field = *fields_.emplace_back(std::make_unique<FieldControl>());
       field.kind = row.kind;
       field.max_length = row.max_length;
       HWND edit = create_field_control(field, parent, control_id, to_wide(row.text), area);
       if (edit != nullptr && !row.enabled) EnableWindow(edit, FALSE);
+      field_by_name_.emplace(row.name, &field);
       return edit;
     }
     case ControlType::button:
       return CreateWindowExW(0, L"BUTTON", to_wide(row.text).c_str(),
-                             WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON |
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON |
                                  BS_MULTILINE | BS_CENTER | BS_VCENTER | enabled,
                              left, top, width, height, parent, id_menu, GetModuleHandleW(nullptr),
                              nullptr);
@@ -275,10 +273,16 @@ HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent,
 }
 
 void Win32MainWindow::bind_fields() {
+  // Styled first, then given their behaviour: see attach_field_control.
+  for (const std::unique_ptr<FieldControl>& field : fields_) {
+    if (!attach_field_control(*field)) fail("the system refused the field", name_of(field->edit));
+  }
   calculator_ = std::make_unique<Calculator>([this](const FieldDefinition& definition) {
-    FieldControl* field = field_of(control(definition.name));
-    if (field == nullptr) fail("the window has no edit box for the field", definition.name);
-    return make_field_cell(*field);
+    const auto found = field_by_name_.find(definition.name);
+    if (found == field_by_name_.end()) {
+      fail("the window has no edit box for the field", definition.name);
+    }
+    return make_field_cell(*found->second);
   });
   FieldStore& fields = calculator_->fields();
   const ScopedHold binding(fields);

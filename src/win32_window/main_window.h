@@ -100,6 +100,7 @@ class Win32MainWindow {
   HWND window_ = nullptr;
   std::vector<Control> controls_;
   std::map<std::string, std::size_t, std::less<>> control_by_name_;
+  std::map<std::string_view, FieldControl*, std::less<>> field_by_name_;
   std::vector<std::unique_ptr<FieldControl>> fields_;
   HWND clear_button_ = nullptr;
   HWND remembered_focus_ = nullptr;

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# A self-contained .exe: it imports from no DLL outside Windows itself, runs
-# in the GUI subsystem, and carries its version record, icon and manifest.
-#     check_executable.sh OBJDUMP PROGRAM VERSION
+# A self-contained .exe that runs on Windows 7 SP1 and later: it imports
+# from no DLL outside Windows itself and no function that Windows 7 SP1
+# lacks, asks for no newer Windows in its header, runs in the GUI subsystem,
+# and carries its version record, icon and manifest.
+#     check_executable.sh OBJDUMP PROGRAM VERSION WINDOWS_7_FUNCTIONS
 set -euo pipefail
 objdump=$1
 program=$2
 version=$3
+floor_functions=$4
 headers=$("$objdump" -p "$program")
 
 fail() {
@@ -18,6 +21,25 @@ system_dlls='^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|olea
 while read -r dll; do
   grep -qiE "$system_dlls" <<<"$dll" || fail "imports from $dll, which Windows does not ship"
 done < <(awk '/DLL Name:/ { print $3 }' <<<"$headers")
+# Each imported function, as "dll function"; one imported by ordinal alone
+# shows as "dll #ordinal", which no table line matches.
+imports=$(awk '
+  /DLL Name:/ { dll = tolower($3); next }
+  /^$/ && dll != "" && seen { dll = ""; seen = 0 }
+  dll != "" && /^\t[0-9a-f]+\t +[0-9]+/ { print dll, (NF >= 3 ? $3 : "#" $2); seen = 1 }
+' <<<"$headers" | sort -u)
+[ -n "$imports" ] || fail "no imported function found: objdump's format changed?"
+known=$(grep -v '^#' "$floor_functions" | awk 'NF == 2 { print tolower($1), $2 }' | sort -u)
+missing=$(comm -23 <(echo "$imports") <(echo "$known"))
+[ -z "$missing" ] || fail "imports functions not in the Windows 7 SP1 table ($floor_functions):
+$missing"
+# Windows refuses a program whose header asks for a newer version than its own.
+for field in OSystemVersion SubsystemVersion; do
+  major=$(awk -v f="Major$field" '$1 == f { print $2 }' <<<"$headers")
+  minor=$(awk -v f="Minor$field" '$1 == f { print $2 }' <<<"$headers")
+  [ $((major * 100 + minor)) -le 601 ] || fail "its header asks for Windows $major.$minor ($field)"
+done
+
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI-subsystem program"
 [ -z "$("$objdump" -h "$program" | awk '$2 ~ /^\.debug/')" ] || fail "not stripped"
 
@@ -30,4 +52,4 @@ grep -qx "$version" <<<"$wide_strings" || fail "the version record does not say 
 narrow_strings=$(strings "$program")
 grep -q 'name="Microsoft.Windows.Common-Controls"' <<<"$narrow_strings" ||
   fail "no manifest for common controls 6"
-echo "$program: system DLLs only, GUI subsystem, stripped, version $version, manifest present"
+echo "$program: system DLLs only, $(wc -l <<<"$imports") functions all in Windows 7 SP1, GUI subsystem, stripped, version $version, manifest present"
