@@ -1,0 +1,29 @@
+#pragma once
+
+// Sessions that once made a window disagree with the reference, shrunk;
+// every front end replays each of them. A random-session test prints a row
+// for this table when it finds one.
+
+#include <vector>
+
+#include "session/session_step.h"
+
+namespace abacus::session {
+
+inline const std::vector<ReplayedSession>& replayed_sessions() {
+  static const std::vector<ReplayedSession> sessions = {
+      // Every step kind once, so that the table is never empty.
+      {"every_step_kind",
+       {type("1.5e"), press(Key::shift_home), press(Key::cut), click(3), press(Key::paste),
+        paste("8\r\n9"), press(Key::tab), type("魔１"), press(Key::shift_tab), paste_megabyte(),
+        press(Key::undo), menu(7), menu(8), press(Key::alt_d), click(88)}},
+      // An arrow without Shift steps from the caret, not from the
+      // selection's edge (seed 4).
+      {"arrow_steps_from_the_caret", {type("3．-"), press(Key::select_all), press(Key::left)}},
+      // Qt's button hands the focus on at an arrow key (seed 11).
+      {"arrow_on_the_button", {click(88), press(Key::shift_right), click(88), press(Key::left)}},
+  };
+  return sessions;
+}
+
+}  // namespace abacus::session
