@@ -20,7 +20,7 @@ void run(EditCommand command, FieldEdit& edit) {
       edit.undo();
       break;
     case EditCommand::redo:
-      edit.redo();
+      edit.redo_step();
       break;
     case EditCommand::cut:
       edit.cut();

@@ -22,6 +22,14 @@ inline const std::vector<ReplayedSession>& replayed_sessions() {
       {"arrow_steps_from_the_caret", {type("3．-"), press(Key::select_all), press(Key::left)}},
       // Qt's button hands the focus on at an arrow key (seed 11).
       {"arrow_on_the_button", {click(88), press(Key::shift_right), click(88), press(Key::left)}},
+      // Typing over a selection reports a change even when the text comes
+      // out the same: the profit tool then writes its figures (seed 1011).
+      {"same_text_typed_over_a_selection",
+       {click(80), press(Key::tab), press(Key::select_all), type("－１1")}},
+      // Redoing a paste over a selection left QLineEdit with a selection
+      // from -1 (seed 1059): the Qt window's fault, fixed there.
+      {"redo_of_a_paste_over_a_selection",
+       {type("z.－"), press(Key::shift_left), press(Key::paste), menu(0), menu(1)}},
   };
   return sessions;
 }

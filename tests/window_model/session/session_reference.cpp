@@ -137,12 +137,12 @@ void Reference::move_focus(int control, bool tabbed) {
   }
 }
 
+// Every replacement is a modification that the field reports, also one that
+// leaves the same text ("1" typed over a selected "1"), as the edit boxes do.
 void Reference::replace_selection(std::u16string_view insertion) {
   EditState& state = focused_box().state;
-  EditState next = with_insertion(state, insertion);
-  const bool changed = next.text != state.text;
-  state = std::move(next);
-  if (changed) user_changed(focused_field());
+  state = with_insertion(state, insertion);
+  user_changed(focused_field());
 }
 
 void Reference::type(std::u16string_view typed) {
@@ -245,11 +245,15 @@ std::optional<std::string> Reference::adopt(const Snapshot& shown, bool caret_on
   const int length = static_cast<int>(text.size());
   if (shown.selection.anchor < 0 || shown.selection.cursor < 0 || shown.selection.anchor > length ||
       shown.selection.cursor > length) {
-    return "the caret is outside the text";
+    return "the selection " + std::to_string(shown.selection.anchor) + ".." +
+           std::to_string(shown.selection.cursor) + " is outside the text \"" + to_utf8(text) +
+           "\"";
   }
   const bool changed = text != box.state.text;
   box.state = {text, shown.selection};
-  if (changed) {
+  // An undo that brings back the same text may report a change or not: the
+  // other fields tell which.
+  if (changed || (!caret_only && snapshot().texts != shown.texts)) {
     calculator_->fields().user_change(static_cast<FieldIndex>(field), to_utf8(text));
   }
   return std::nullopt;
