@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -187,20 +188,26 @@ class QtSessionWindow final : public SessionWindow {
   bool left_of_centre_ = false;
 };
 
+Toolkit qt_toolkit() {
+  Toolkit toolkit;
+  toolkit.arrows_stop_at_the_selection = QGuiApplication::platformName() != u"offscreen";
+  return toolkit;
+}
+
 class ReplayedSessions : public ::testing::TestWithParam<ReplayedSession> {};
 
 TEST_P(ReplayedSessions, AgreeWithTheReference) {
   QtSessionWindow window;
-  const auto found = play_session(window, GetParam().steps);
+  const auto found = play_session(window, GetParam().steps, qt_toolkit());
   EXPECT_FALSE(found) << "step " << found->step << ": " << found->what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReplayedSessions, ::testing::ValuesIn(replayed_sessions()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// About a minute on a shared two-core machine by default.
+// About 40 s under Xvfb on a shared two-core machine by default.
 TEST(RandomSessions, AgreeWithTheReference) {
-  const SessionBudget budget = session_budget(20'000);
+  const SessionBudget budget = session_budget(100'000);
   QtSessionWindow window;
   QElapsedTimer clock;
   clock.start();
@@ -208,10 +215,10 @@ TEST(RandomSessions, AgreeWithTheReference) {
   int sessions = 0;
   for (std::uint64_t seed = budget.seed; played < budget.total_steps; ++seed, ++sessions) {
     const std::vector<Step> steps = random_steps(seed, budget.session_length);
-    const auto found = play_session(window, steps);
+    const auto found = play_session(window, steps, qt_toolkit());
     if (HasFatalFailure()) return;
     if (found) {
-      const std::vector<Step> shrunk = shrink(window, steps);
+      const std::vector<Step> shrunk = shrink(window, steps, qt_toolkit());
       ADD_FAILURE() << report(*found, shrunk, seed);
       return;
     }
@@ -228,7 +235,7 @@ TEST(LongSession, KeepsMemoryFlat) {
   if (std::getenv("ABACUS_LONG_SESSION") == nullptr) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
   QtSessionWindow window;
   window.restart();
-  Reference reference;
+  Reference reference(qt_toolkit());
   const std::vector<Step> steps = random_steps(session_budget(0).seed, 100'000);
   for (std::size_t index = 0; index < steps.size(); ++index) {
     window.play(steps[index]);
@@ -236,8 +243,9 @@ TEST(LongSession, KeepsMemoryFlat) {
     auto differs = reference.replay(steps[index], shown);
     ASSERT_FALSE(differs) << "step " << index << ": " << *differs;
     ASSERT_EQ(shown, reference.snapshot()) << "step " << index << ": " << describe(steps[index]);
-    // The menus' deferred deletions.
-    if (index % 64 == 0) QApplication::processEvents();
+    // The closed menus' deletions, which wait for an event loop, as the
+    // program's own would run them.
+    if (index % 64 == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const std::size_t done = index + 1;
     if (done == 1'000 || done == 10'000 || done == 100'000) {
       const ProcessMemory memory = process_memory();

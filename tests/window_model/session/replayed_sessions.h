@@ -17,8 +17,8 @@ inline const std::vector<ReplayedSession>& replayed_sessions() {
        {type("1.5e"), press(Key::shift_home), press(Key::cut), click(3), press(Key::paste),
         paste("8\r\n9"), press(Key::tab), type("魔１"), press(Key::shift_tab), paste_megabyte(),
         press(Key::undo), menu(7), menu(8), press(Key::alt_d), click(88)}},
-      // An arrow without Shift steps from the caret, not from the
-      // selection's edge (seed 4).
+      // An arrow without Shift over a selection: to its edge on X11, a step
+      // from the caret offscreen (seed 4).
       {"arrow_steps_from_the_caret", {type("3．-"), press(Key::select_all), press(Key::left)}},
       // Qt's button hands the focus on at an arrow key (seed 11).
       {"arrow_on_the_button", {click(88), press(Key::shift_right), click(88), press(Key::left)}},

@@ -121,7 +121,11 @@ Reference::Box& Reference::focused_box() {
 
 void Reference::user_changed(int field) {
   Box& box = boxes_[static_cast<std::size_t>(field)];
-  box.history.push_back(box.state.text);
+  // Only the texts an undo may bring back, so that the reference's own
+  // memory stays small over a long session.
+  if (box.history.empty() || box.history.back() != box.state.text) {
+    box.history.push_back(box.state.text);
+  }
   calculator_->fields().user_change(static_cast<FieldIndex>(field), to_utf8(box.state.text));
 }
 
@@ -202,15 +206,15 @@ void Reference::move_caret(Key key) {
     case Key::end:
       selection = {length, length};
       return;
-    // Both toolkits step from the caret and drop the selection; neither
-    // jumps to the selection's edge.
     case Key::left: {
-      const int to = step_back(selection.cursor);
+      const bool to_edge = toolkit_.arrows_stop_at_the_selection && !selection.empty();
+      const int to = to_edge ? selection.start() : step_back(selection.cursor);
       selection = {to, to};
       return;
     }
     case Key::right: {
-      const int to = step_on(selection.cursor);
+      const bool to_edge = toolkit_.arrows_stop_at_the_selection && !selection.empty();
+      const int to = to_edge ? selection.end() : step_on(selection.cursor);
       selection = {to, to};
       return;
     }

@@ -25,6 +25,10 @@ struct Toolkit {
   // Whether Left and Right (Shift held or not) on the button move the focus
   // back and on as Shift+Tab and Tab do: Qt's buttons do.
   bool arrows_leave_the_button = true;
+  // Whether Left and Right without Shift put the caret at the selection's
+  // edge, as Qt does on X11; on its offscreen platform they step from the
+  // caret.
+  bool arrows_stop_at_the_selection = true;
 };
 
 // What a window shows: the 88 texts in the calculator's order (UTF-8), the
