@@ -125,6 +125,11 @@ void FieldEdit::show_written_text(const QString& text) {
   kept_ = {caret, caret};
 }
 
+void FieldEdit::redo_step() {
+  redo();
+  if (hasSelectedText() && selectionStart() < 0) setCursorPosition(cursorPosition());
+}
+
 void FieldEdit::paste_fitting(QClipboard::Mode mode) {
   if (isReadOnly()) return;
   const QString clipboard = QGuiApplication::clipboard()->text(mode);
@@ -186,6 +191,11 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
     const QPoint at = cursorRect().center();
     QContextMenuEvent open_menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
     contextMenuEvent(&open_menu);
+    event->accept();
+    return;
+  }
+  if (!isReadOnly() && event->matches(QKeySequence::Redo)) {
+    redo_step();
     event->accept();
     return;
   }

@@ -47,6 +47,11 @@ class FieldEdit : public QLineEdit {
   // where the old selection began, nothing selected.
   void show_written_text(const QString& text);
 
+  // Redoes the last undone step. QLineEdit's redo can leave a selection
+  // that starts at -1 (redoing a paste over a selection); the caret then
+  // stays where it is, nothing selected.
+  void redo_step();
+
   // Inserts the clipboard's text as a paste: up to its first line break and
   // cut to the room that the length limit leaves.
   void paste_fitting(QClipboard::Mode mode = QClipboard::Clipboard);

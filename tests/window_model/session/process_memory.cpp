@@ -1,0 +1,39 @@
+#include "session/process_memory.h"
+
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#else
+#include <fstream>
+#include <string>
+#endif
+
+namespace abacus::session {
+
+#ifdef _WIN32
+
+ProcessMemory process_memory() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters))) return {};
+  return {counters.WorkingSetSize, counters.PeakWorkingSetSize};
+}
+
+#else
+
+ProcessMemory process_memory() {
+  // /proc/self/status gives both in kB ("VmRSS:  1234 kB").
+  ProcessMemory memory;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    const auto kilobytes = [&line] { return std::stoull(line.substr(line.find(':') + 1)) * 1024; };
+    if (line.starts_with("VmRSS:")) memory.current = kilobytes();
+    if (line.starts_with("VmHWM:")) memory.peak = kilobytes();
+  }
+  return memory;
+}
+
+#endif
+
+}  // namespace abacus::session

@@ -1,0 +1,37 @@
+#pragma once
+
+// Sessions that once made a window disagree with the reference, shrunk;
+// every front end replays each of them. A random-session test prints a row
+// for this table when it finds one.
+
+#include <vector>
+
+#include "session/session_step.h"
+
+namespace abacus::session {
+
+inline const std::vector<ReplayedSession>& replayed_sessions() {
+  static const std::vector<ReplayedSession> sessions = {
+      // Every step kind once, so that the table is never empty.
+      {"every_step_kind",
+       {type("1.5e"), press(Key::shift_home), press(Key::cut), click(3), press(Key::paste),
+        paste("8\r\n9"), press(Key::tab), type("魔１"), press(Key::shift_tab), paste_megabyte(),
+        press(Key::undo), menu(6), menu(7), press(Key::alt_d), click(88)}},
+      // An arrow without Shift over a selection: to its edge on X11, a step
+      // from the caret offscreen (seed 4).
+      {"arrow_steps_from_the_caret", {type("3．-"), press(Key::select_all), press(Key::left)}},
+      // Qt's button hands the focus on at an arrow key (seed 11).
+      {"arrow_on_the_button", {click(88), press(Key::shift_right), click(88), press(Key::left)}},
+      // Typing over a selection reports a change even when the text comes
+      // out the same: the profit tool then writes its figures (seed 1011).
+      {"same_text_typed_over_a_selection",
+       {click(80), press(Key::tab), press(Key::select_all), type("－１1")}},
+      // Redoing a paste over a selection left QLineEdit with a selection
+      // from -1 (seed 1059): the Qt window's fault, fixed there.
+      {"redo_of_a_paste_over_a_selection",
+       {type("z.－"), press(Key::shift_left), press(Key::paste), menu(0), press(Key::redo)}},
+  };
+  return sessions;
+}
+
+}  // namespace abacus::session

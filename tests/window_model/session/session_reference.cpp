@@ -1,0 +1,410 @@
+#include "session/session_reference.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "window_model/edit_menu.h"
+#include "window_model/price_list.h"
+#include "window_model/tab_order.h"
+#include "window_model/utf16_characters.h"
+#include "window_model/utf8_characters.h"
+#include "window_model/window_description.h"
+
+namespace abacus::session {
+
+std::u16string to_utf16(std::string_view text) {
+  std::u16string wide;
+  wide.reserve(text.size());
+  std::size_t index = 0;
+  while (index < text.size()) {
+    const std::size_t length = utf8_character_length(text, index);
+    if (length == 0) {
+      wide += u'\uFFFD';
+      ++index;
+      continue;
+    }
+    const char32_t point = utf8_character_at(text, index, length);
+    if (point >= 0x10000) {
+      wide += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+      wide += static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
+    } else {
+      wide += static_cast<char16_t>(point);
+    }
+    index += length;
+  }
+  return wide;
+}
+
+std::string to_utf8(std::u16string_view text) {
+  std::string narrow;
+  narrow.reserve(text.size());
+  std::size_t index = 0;
+  while (index < text.size()) {
+    const std::size_t units = character_units(text, index);
+    char32_t point = character_at(text, index);
+    if (units == 1 && (is_high_surrogate(text[index]) || is_low_surrogate(text[index]))) {
+      point = 0xFFFD;
+    }
+    if (point < 0x80) {
+      narrow += static_cast<char>(point);
+    } else if (point < 0x800) {
+      narrow += static_cast<char>(0xC0 | (point >> 6));
+      narrow += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+      narrow += static_cast<char>(0xE0 | (point >> 12));
+      narrow += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      narrow += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+      narrow += static_cast<char>(0xF0 | (point >> 18));
+      narrow += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+      narrow += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      narrow += static_cast<char>(0x80 | (point & 0x3F));
+    }
+    index += units;
+  }
+  return narrow;
+}
+
+// The edit box's state is the field's cell, as in the windows: a text the
+// program writes moves the caret by the window model's rule.
+class Reference::Cell final : public TextCell {
+ public:
+  explicit Cell(Box& box) : box_(box) {}
+
+  std::string text() const override { return to_utf8(box_.state.text); }
+
+  void set_text(std::string_view text) override {
+    box_.state.text = to_utf16(text);
+    const int caret =
+        caret_after_write(box_.state.selection, static_cast<int>(box_.state.text.size()));
+    box_.state.selection = {caret, caret};
+    box_.history.assign(1, box_.state.text);
+  }
+
+ private:
+  Box& box_;
+};
+
+Reference::Reference(Toolkit toolkit)
+    : toolkit_(toolkit), clipboard_(to_utf16(kStartingClipboard)) {
+  const auto description = window_description();
+  calculator_ = std::make_unique<Calculator>(
+      [this](const FieldDefinition&) { return std::make_unique<Cell>(boxes_.emplace_back()); });
+  FieldStore& fields = calculator_->fields();
+  for (const std::size_t row : tab_order(description)) {
+    const ControlDescription& control = description[row];
+    controls_.push_back(
+        control.type == ControlType::field ? static_cast<int>(fields.index_of(control.name)) : -1);
+    control_names_.emplace_back(control.name);
+  }
+}
+
+Reference::~Reference() = default;
+
+Snapshot Reference::snapshot() const {
+  Snapshot shown;
+  shown.texts.reserve(boxes_.size());
+  for (const Box& box : boxes_) shown.texts.push_back(to_utf8(box.state.text));
+  shown.focused = control_names_[static_cast<std::size_t>(focus_)];
+  const int field = focused_field();
+  if (field >= 0) shown.selection = boxes_[static_cast<std::size_t>(field)].state.selection;
+  return shown;
+}
+
+int Reference::focused_field() const {
+  return controls_[static_cast<std::size_t>(focus_)];
+}
+
+Reference::Box& Reference::focused_box() {
+  return boxes_[static_cast<std::size_t>(focused_field())];
+}
+
+void Reference::user_changed(int field) {
+  Box& box = boxes_[static_cast<std::size_t>(field)];
+  // Only the texts an undo may bring back, so that the reference's own
+  // memory stays small over a long session.
+  if (box.history.empty() || box.history.back() != box.state.text) {
+    box.history.push_back(box.state.text);
+  }
+  calculator_->fields().user_change(static_cast<FieldIndex>(field), to_utf8(box.state.text));
+}
+
+void Reference::move_focus(int control, bool tabbed) {
+  if (control == focus_) return;
+  const int left = focused_field();
+  focus_ = control;
+  if (left >= 0) calculator_->fields().focus_lost(static_cast<FieldIndex>(left));
+  const int field = focused_field();
+  if (field >= 0 && tabbed) {
+    EditState& state = focused_box().state;
+    state.selection = selection_on_return(state.selection, static_cast<int>(state.text.size()));
+  }
+}
+
+// Every replacement is a modification that the field reports, also one that
+// leaves the same text ("1" typed over a selected "1"), as the edit boxes do.
+void Reference::replace_selection(std::u16string_view insertion) {
+  EditState& state = focused_box().state;
+  state = with_insertion(state, insertion);
+  user_changed(focused_field());
+}
+
+void Reference::type(std::u16string_view typed) {
+  const int field = focused_field();
+  if (field < 0) return;
+  const FieldDefinition& definition =
+      calculator_->fields().definition(static_cast<FieldIndex>(field));
+  if (definition.kind == InputKind::read_only) return;
+  std::size_t index = 0;
+  while (index < typed.size()) {
+    const std::size_t units = character_units(typed, index);
+    const std::u16string insertion = typed_insertion(
+        definition.kind, focused_box().state, typed.substr(index, units), definition.max_length);
+    if (!insertion.empty()) replace_selection(insertion);
+    index += units;
+  }
+}
+
+void Reference::erase(bool forward) {
+  EditState& state = focused_box().state;
+  if (!state.selection.empty()) {
+    replace_selection(u"");
+    return;
+  }
+  const auto caret = static_cast<std::size_t>(state.selection.cursor);
+  if (forward) {
+    if (caret >= state.text.size()) return;
+    state.selection.anchor += static_cast<int>(character_units(state.text, caret));
+  } else {
+    if (caret == 0) return;
+    const bool pair = caret >= 2 && is_low_surrogate(state.text[caret - 1]) &&
+                      is_high_surrogate(state.text[caret - 2]);
+    state.selection.anchor -= pair ? 2 : 1;
+  }
+  replace_selection(u"");
+}
+
+void Reference::move_caret(Key key) {
+  EditState& state = focused_box().state;
+  Selection& selection = state.selection;
+  const int length = static_cast<int>(state.text.size());
+  auto step_back = [&](int at) {
+    if (at <= 0) return 0;
+    const auto before = static_cast<std::size_t>(at);
+    const bool pair = at >= 2 && is_low_surrogate(state.text[before - 1]) &&
+                      is_high_surrogate(state.text[before - 2]);
+    return at - (pair ? 2 : 1);
+  };
+  auto step_on = [&](int at) {
+    if (at >= length) return length;
+    return at + static_cast<int>(character_units(state.text, static_cast<std::size_t>(at)));
+  };
+  switch (key) {
+    case Key::home:
+      selection = {0, 0};
+      return;
+    case Key::end:
+      selection = {length, length};
+      return;
+    case Key::left: {
+      const bool to_edge = toolkit_.arrows_stop_at_the_selection && !selection.empty();
+      const int to = to_edge ? selection.start() : step_back(selection.cursor);
+      selection = {to, to};
+      return;
+    }
+    case Key::right: {
+      const bool to_edge = toolkit_.arrows_stop_at_the_selection && !selection.empty();
+      const int to = to_edge ? selection.end() : step_on(selection.cursor);
+      selection = {to, to};
+      return;
+    }
+    case Key::shift_home:
+      selection.cursor = 0;
+      return;
+    case Key::shift_end:
+      selection.cursor = length;
+      return;
+    case Key::shift_left:
+      selection.cursor = step_back(selection.cursor);
+      return;
+    case Key::shift_right:
+      selection.cursor = step_on(selection.cursor);
+      return;
+    default:
+      return;
+  }
+}
+
+std::optional<std::string> Reference::adopt(const Snapshot& shown, bool caret_only) {
+  const int field = focused_field();
+  if (field < 0) return std::nullopt;
+  Box& box = focused_box();
+  const std::u16string text = to_utf16(shown.texts.at(static_cast<std::size_t>(field)));
+  if (caret_only) {
+    if (text != box.state.text) return "a click changed the text";
+    if (!shown.selection.empty()) return "a click left a selection";
+  } else if (std::find(box.history.begin(), box.history.end(), text) == box.history.end()) {
+    return "undo brought a text the field never held";
+  }
+  const int length = static_cast<int>(text.size());
+  if (shown.selection.anchor < 0 || shown.selection.cursor < 0 || shown.selection.anchor > length ||
+      shown.selection.cursor > length) {
+    return "the selection " + std::to_string(shown.selection.anchor) + ".." +
+           std::to_string(shown.selection.cursor) + " is outside the text \"" + to_utf8(text) +
+           "\"";
+  }
+  const bool changed = text != box.state.text;
+  box.state = {text, shown.selection};
+  // An undo that brings back the same text may report a change or not: the
+  // other fields tell which.
+  if (changed || (!caret_only && snapshot().texts != shown.texts)) {
+    calculator_->fields().user_change(static_cast<FieldIndex>(field), to_utf8(text));
+  }
+  return std::nullopt;
+}
+
+void Reference::key(Key key, const Snapshot& shown, std::optional<std::string>& fault) {
+  switch (key) {
+    case Key::tab:
+    case Key::shift_tab: {
+      const int count = static_cast<int>(controls_.size());
+      move_focus((focus_ + (key == Key::tab ? 1 : count - 1)) % count, true);
+      return;
+    }
+    case Key::alt_d:
+      calculator_->quick_clear();
+      return;
+    default:
+      break;
+  }
+  const int field = focused_field();
+  if (field < 0) {
+    const bool back = key == Key::left || key == Key::shift_left;
+    const bool on = key == Key::right || key == Key::shift_right;
+    if (toolkit_.arrows_leave_the_button && (back || on)) {
+      Reference::key(back ? Key::shift_tab : Key::tab, shown, fault);
+    }
+    return;
+  }
+  const FieldDefinition& definition =
+      calculator_->fields().definition(static_cast<FieldIndex>(field));
+  const bool read_only = definition.kind == InputKind::read_only;
+  EditState& state = focused_box().state;
+  const std::u16string selected(
+      std::u16string_view(state.text)
+          .substr(static_cast<std::size_t>(state.selection.start()),
+                  static_cast<std::size_t>(state.selection.end() - state.selection.start())));
+  switch (key) {
+    case Key::backspace:
+    case Key::erase:
+      if (!read_only) erase(key == Key::erase);
+      return;
+    case Key::select_all:
+      state.selection = {0, static_cast<int>(state.text.size())};
+      return;
+    case Key::copy:
+      if (!selected.empty()) clipboard_ = selected;
+      return;
+    case Key::cut:
+      if (read_only || selected.empty()) return;
+      clipboard_ = selected;
+      replace_selection(u"");
+      return;
+    case Key::paste:
+      if (read_only) return;
+      if (const auto pasted = pasted_insertion(state, clipboard_, definition.max_length)) {
+        replace_selection(*pasted);
+      }
+      return;
+    case Key::undo:
+    case Key::redo:
+      if (!read_only) fault = adopt(shown, false);
+      return;
+    default:
+      move_caret(key);
+      return;
+  }
+}
+
+void Reference::menu(int command, const Snapshot& shown, std::optional<std::string>& fault) {
+  const int field = focused_field();
+  if (field < 0) return;
+  const EditMenuEntry& entry = edit_menu_entries()[static_cast<std::size_t>(command)];
+  const FieldDefinition& definition =
+      calculator_->fields().definition(static_cast<FieldIndex>(field));
+  const bool read_only = definition.kind == InputKind::read_only;
+  if (!offered(entry, read_only)) return;
+  const EditState& state = focused_box().state;
+  const EditMenuContext context{
+      .read_only = read_only,
+      // Undo takes the window's outcome whether offered or not.
+      .can_undo = true,
+      .has_selection = !state.selection.empty(),
+      .whole_text_selected =
+          state.selection.end() - state.selection.start() == static_cast<int>(state.text.size()),
+      .text_empty = state.text.empty(),
+      .clipboard_has_text = !clipboard_.empty(),
+  };
+  if (!enabled(entry.command, context)) return;
+  switch (entry.command) {
+    case EditCommand::undo:
+      fault = adopt(shown, false);
+      return;
+    case EditCommand::cut:
+      key(Key::cut, shown, fault);
+      return;
+    case EditCommand::copy:
+      key(Key::copy, shown, fault);
+      return;
+    case EditCommand::paste:
+      key(Key::paste, shown, fault);
+      return;
+    case EditCommand::erase:
+      if (!state.selection.empty()) replace_selection(u"");
+      return;
+    case EditCommand::select_all:
+      key(Key::select_all, shown, fault);
+      return;
+    case EditCommand::copy_price_list:
+      clipboard_ = to_utf16(price_list_text(calculator_->fields(), toolkit_.price_list_line_end));
+      return;
+    case EditCommand::paste_price_list:
+      paste_price_list(calculator_->fields(), to_utf8(clipboard_));
+      return;
+  }
+}
+
+std::optional<std::string> Reference::replay(const Step& step, const Snapshot& shown) {
+  std::optional<std::string> fault;
+  switch (step.kind) {
+    case StepKind::click: {
+      move_focus(step.target, false);
+      if (focused_field() < 0) {
+        calculator_->quick_clear();
+      } else {
+        fault = adopt(shown, true);
+      }
+      break;
+    }
+    case StepKind::type:
+      type(to_utf16(step.text));
+      break;
+    case StepKind::key:
+      key(step.key, shown, fault);
+      break;
+    case StepKind::paste:
+      clipboard_ = to_utf16(step.text);
+      key(Key::paste, shown, fault);
+      break;
+    case StepKind::paste_megabyte:
+      clipboard_ = to_utf16(megabyte_text());
+      key(Key::paste, shown, fault);
+      break;
+    case StepKind::menu:
+      menu(step.target, shown, fault);
+      break;
+  }
+  return fault;
+}
+
+}  // namespace abacus::session
