@@ -43,7 +43,8 @@ for dpi in 96 144 192; do
   program_pid=$!
   trap 'kill "$program_pid" 2>/dev/null || true' EXIT
   window=""
-  for _ in $(seq 1 300); do
+  # Up to two minutes: a loaded machine starts wine slowly at 200 %.
+  for _ in $(seq 1 1200); do
     window=$(xdotool search --onlyvisible --name "^${title//[()]/.}\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 0.1
   done

@@ -155,13 +155,15 @@ TEST(Win32FieldMenuTest, EveryEntryCanBeChosenInSomeState) {
   driver.press_then_inspect_menu(VK_F10, {VK_SHIFT}, 100,
                                  [&](HMENU menu) { editable = menu_entries(menu); });
   EXPECT_EQ(editable, (std::vector<std::string>{"撤销(&U)", "|", "-剪切(&T)", "-复制(&C)",
-                                                "-粘贴(&P)", "-删除(&D)", "|", "全选(&A)"}));
+                                                "-粘贴(&P)", "-删除(&D)", "|", "全选(&A)", "|",
+                                                "复制全表(&B)", "粘贴价格表(&J)"}));
 
   driver.click("编辑框_总售价");
   std::vector<std::string> read_only;
   driver.press_then_inspect_menu(VK_F10, {VK_SHIFT}, 100,
                                  [&](HMENU menu) { read_only = menu_entries(menu); });
-  EXPECT_EQ(read_only, (std::vector<std::string>{"-复制(&C)", "|", "-全选(&A)"}));
+  EXPECT_EQ(read_only, (std::vector<std::string>{"-复制(&C)", "|", "-全选(&A)", "|", "复制全表(&B)",
+                                                 "粘贴价格表(&J)"}));
 }
 
 }  // namespace
