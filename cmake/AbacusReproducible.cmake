@@ -4,10 +4,11 @@
 
 # No checkout or build folder reaches the program (through __FILE__ or debug
 # information). Where the build folder lies inside the source folder, the
-# later, longer mapping is the one GCC applies.
+# later, longer mapping is the one GCC applies. Debug builds keep the real
+# folders, where the debugger finds the sources.
 add_compile_options(
-  -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-  -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+  "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
+  "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>")
 
 # The PE header's link time would make every .exe unique.
 if(WIN32)
