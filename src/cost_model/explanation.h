@@ -11,7 +11,8 @@ namespace abacus {
 // where its figure comes from and where it goes, drawn from the recipe,
 // trigger and profit tables and the catalogue's labels, with the numbers the
 // calculation reads from the fields right now. UTF-8, lines joined by "\n",
-// never empty. Parts, in this order, each present only when it applies:
+// never empty. It is made of these sections, in this order, each present only
+// when it applies:
 //
 //   a product (a field with a recipe):
 //     魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰
