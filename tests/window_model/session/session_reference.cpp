@@ -75,8 +75,7 @@ class Reference::Cell final : public TextCell {
 
   void set_text(std::string_view text) override {
     box_.state.text = to_utf16(text);
-    const int caret =
-        caret_after_write(box_.state.selection, static_cast<int>(box_.state.text.size()));
+    const int caret = caret_after_write(box_.state.selection, box_.state.text);
     box_.state.selection = {caret, caret};
     box_.history.assign(1, box_.state.text);
   }
