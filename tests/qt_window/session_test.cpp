@@ -13,11 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qt_window/main_window.h"
 #include "session/process_memory.h"
@@ -231,31 +233,75 @@ TEST(RandomSessions, AgreeWithTheReference) {
               seconds, sessions / seconds, static_cast<double>(played) / seconds);
 }
 
-// Opt-in (ABACUS_LONG_SESSION=1): one session of 100,000 steps, with the
-// process's memory at 1k, 10k and 100k steps.
-TEST(LongSession, KeepsMemoryFlat) {
-  if (std::getenv("ABACUS_LONG_SESSION") == nullptr) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
+double mebibytes(std::uint64_t bytes) {
+  return static_cast<double>(bytes) / (1 << 20);
+}
+
+void print_memory(std::size_t steps, const ProcessMemory& memory) {
+  std::printf("%zu steps: resident %.1f MiB, peak %.1f MiB, heap in use %.1f MiB\n", steps,
+              mebibytes(memory.current), mebibytes(memory.peak), mebibytes(memory.heap_in_use));
+}
+
+// One long session (ABACUS_SESSION_STEPS, 100,000 by default), checked
+// against the reference, with the process's memory at 1k, 10k and 100k steps
+// and at the end. Returns the heap in use at 1k steps and at the end.
+std::pair<std::uint64_t, std::uint64_t> play_long_session(bool with_megabyte_pastes) {
   QtSessionWindow window;
   window.restart();
   Reference reference(qt_toolkit());
-  const std::vector<Step> steps = random_steps(session_budget(0).seed, 100'000);
+  const SessionBudget budget = session_budget(100'000);
+  std::vector<Step> steps = random_steps(budget.seed, static_cast<int>(budget.total_steps));
+  if (!with_megabyte_pastes) {
+    std::erase_if(steps, [](const Step& step) { return step.kind == StepKind::paste_megabyte; });
+  }
+  const bool on_x_server = QGuiApplication::platformName() == u"xcb";
+  std::uint64_t heap_early = 0;
   for (std::size_t index = 0; index < steps.size(); ++index) {
     window.play(steps[index]);
     const Snapshot shown = window.snapshot();
     auto differs = reference.replay(steps[index], shown);
-    ASSERT_FALSE(differs) << "step " << index << ": " << *differs;
-    ASSERT_EQ(shown, reference.snapshot()) << "step " << index << ": " << describe(steps[index]);
-    // The closed menus' deletions, which wait for an event loop, as the
-    // program's own would run them.
-    if (index % 64 == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const std::size_t done = index + 1;
-    if (done == 1'000 || done == 10'000 || done == 100'000) {
-      const ProcessMemory memory = process_memory();
-      std::printf("%zu steps: resident %.1f MiB, peak %.1f MiB\n", done,
-                  static_cast<double>(memory.current) / (1 << 20),
-                  static_cast<double>(memory.peak) / (1 << 20));
+    EXPECT_FALSE(differs) << "step " << index << ": " << *differs;
+    EXPECT_EQ(shown, reference.snapshot()) << "step " << index << ": " << describe(steps[index]);
+    if (::testing::Test::HasFailure()) return {};
+    // What waits for an event loop, as the program's own would run it: the
+    // X server's events, which pile up unread otherwise (40 MiB over 100,000
+    // steps), and the closed menus' deletions. The offscreen platform's
+    // events would take the focus from the window; they are left queued.
+    if (index % 64 == 0) {
+      if (on_x_server) QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    const std::size_t done = index + 1;
+    if (done == 1'000 || done == 10'000 || done == 100'000) print_memory(done, process_memory());
+    if (done == 1'000) heap_early = process_memory().heap_in_use;
   }
+  const ProcessMemory end = process_memory();
+  if (steps.size() % 1'000 != 0 || steps.size() > 100'000) print_memory(steps.size(), end);
+  return {heap_early, end.heap_in_use};
+}
+
+// Opt-in (ABACUS_LONG_SESSION=1). The memory grows here, and not through a
+// leak: QLineEdit records one undo command (about 16 bytes) for every character
+// inserted or removed, and only a program write into the field (setText)
+// empties that list, which keeps its capacity. A megabyte pasted into a
+// profit field, which has no length limit, and then replaced adds about
+// 32 MiB; the undo history holds it as long as the field lives.
+TEST(LongSession, ReportsMemory) {
+  if (std::getenv("ABACUS_LONG_SESSION") == nullptr) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
+  play_long_session(true);
+}
+
+// The same session without the megabyte pastes shows the window's own
+// figures: the heap's growth stays under 256 bytes a step, where a menu or
+// a window part that is never freed takes kilobytes.
+TEST(LongSession, KeepsMemoryFlatWithoutMegabytePastes) {
+  if (std::getenv("ABACUS_LONG_SESSION") == nullptr) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
+  const auto [heap_early, heap_end] = play_long_session(false);
+  if (HasFailure() || heap_early == 0 || heap_end == 0) return;  // no heap figure off glibc
+  const long steps = session_budget(100'000).total_steps;
+  EXPECT_LT(heap_end, heap_early + static_cast<std::uint64_t>(steps) * 256)
+      << "the heap grew from " << mebibytes(heap_early) << " MiB to " << mebibytes(heap_end)
+      << " MiB";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 #else
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 #endif
@@ -31,6 +33,10 @@ ProcessMemory process_memory() {
     if (line.starts_with("VmRSS:")) memory.current = kilobytes();
     if (line.starts_with("VmHWM:")) memory.peak = kilobytes();
   }
+#ifdef __GLIBC__
+  const struct mallinfo2 heap = mallinfo2();
+  memory.heap_in_use = heap.uordblks + heap.hblkhd;
+#endif
   return memory;
 }
 
