@@ -31,6 +31,7 @@
 #include "window_model/edit_rules.h"
 #include "window_model/gbk_length.h"
 #include "window_model/utf16_characters.h"
+#include "window_model/utf8_characters.h"
 
 namespace {
 
@@ -74,21 +75,7 @@ std::string utf8_of(std::u16string_view text) {
   for (std::size_t index = 0; index < text.size(); index += abacus::character_units(text, index)) {
     char32_t character = abacus::character_at(text, index);
     if (character >= 0xD800 && character <= 0xDFFF) character = 0xFFFD;
-    if (character < 0x80) {
-      utf8 += static_cast<char>(character);
-    } else if (character < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (character >> 6));
-      utf8 += static_cast<char>(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-      utf8 += static_cast<char>(0xE0 | (character >> 12));
-      utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-      utf8 += static_cast<char>(0xF0 | (character >> 18));
-      utf8 += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-      utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (character & 0x3F));
-    }
+    abacus::append_utf8(utf8, character);
   }
   return utf8;
 }

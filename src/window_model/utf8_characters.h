@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace abacus {
@@ -18,5 +19,9 @@ bool is_valid_utf8(std::string_view text);
 
 // The code point of the well-formed character of `length` bytes at `index`.
 char32_t utf8_character_at(std::string_view text, std::size_t index, std::size_t length);
+
+// Appends the UTF-8 form of `character`, a code point that is not a
+// surrogate: U+00E9 gives "\xC3\xA9".
+void append_utf8(std::string& text, char32_t character);
 
 }  // namespace abacus

@@ -1,4 +1,5 @@
 #include "window_model/gbk_length.h"
+#include "window_model/utf8_characters.h"
 
 #include <gtest/gtest.h>
 
@@ -39,21 +40,7 @@ std::string utf16_to_utf8(std::u16string_view text) {
     if (character >= 0xD800 && character <= 0xDBFF) {
       character = 0x10000 + ((character - 0xD800) << 10) + (text[index++] - 0xDC00);
     }
-    if (character < 0x80) {
-      utf8 += static_cast<char>(character);
-    } else if (character < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (character >> 6));
-      utf8 += static_cast<char>(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-      utf8 += static_cast<char>(0xE0 | (character >> 12));
-      utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-      utf8 += static_cast<char>(0xF0 | (character >> 18));
-      utf8 += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-      utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (character & 0x3F));
-    }
+    abacus::append_utf8(utf8, character);
   }
   return utf8;
 }

@@ -45,21 +45,7 @@ std::string to_utf8(std::u16string_view text) {
     if (units == 1 && (is_high_surrogate(text[index]) || is_low_surrogate(text[index]))) {
       point = 0xFFFD;
     }
-    if (point < 0x80) {
-      narrow += static_cast<char>(point);
-    } else if (point < 0x800) {
-      narrow += static_cast<char>(0xC0 | (point >> 6));
-      narrow += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-      narrow += static_cast<char>(0xE0 | (point >> 12));
-      narrow += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-      narrow += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-      narrow += static_cast<char>(0xF0 | (point >> 18));
-      narrow += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-      narrow += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-      narrow += static_cast<char>(0x80 | (point & 0x3F));
-    }
+    abacus::append_utf8(narrow, point);
     index += units;
   }
   return narrow;
