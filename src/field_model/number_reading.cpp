@@ -94,10 +94,11 @@ struct BinaryParts {
 };
 
 BinaryParts binary_parts(std::uint64_t bits) {
-  const auto biased = static_cast<int>(bits >> 52);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const int biased = double_bits::biased_exponent(bits);
+  const std::uint64_t fraction = bits & double_bits::fraction_bits;
   if (biased == 0) return {fraction, -1074};
-  return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+  return {fraction | double_bits::implicit_bit,
+          biased - double_bits::exponent_bias - double_bits::fraction_width};
 }
 
 // from_chars breaks ties to even; a value exactly halfway between `nearest`

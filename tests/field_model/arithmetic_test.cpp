@@ -3,33 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "field_model/double_bits.h"
+#include "field_model/platform_features.h"
 #include "field_model/wide_number.h"
 
 namespace abacus {
 namespace {
 
-std::uint64_t bits_of(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-double from_bits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using double_bits::bits_of;
+using double_bits::exponent_bits;
+using double_bits::from_bits;
+using double_bits::quiet_bit;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double largest = std::numeric_limits<double>::max();
@@ -183,7 +176,7 @@ TEST(WideMultiply, PartialProductsMatchTheCompilersProduct) {
     ASSERT_EQ(by_parts.high, expected.high) << a << " * " << b;
     ASSERT_EQ(by_parts.low, expected.low) << a << " * " << b;
   }
-#if defined(__SIZEOF_INT128__)
+#if ABACUS_COMPILER_HAS_INT128
   __extension__ using Native128 = unsigned __int128;
   const Native128 check = static_cast<Native128>(0xFFFFFFFFFFFFFFFFu) * 0xFFFFFFFFFFFFFFFFu;
   EXPECT_EQ(wide::multiply_by_parts(~std::uint64_t{0}, ~std::uint64_t{0}).high,
@@ -225,7 +218,7 @@ class OperandSource {
     // The x87 unit quiets a signalling NaN on loading it but not as a memory
     // operand, so its result depends on the instruction the compiler picks.
     // The arithmetic never sees one: nothing produces them.
-    if ((bits & 0x7FF0000000000000) == 0x7FF0000000000000) bits |= std::uint64_t{1} << 51;
+    if ((bits & exponent_bits) == exponent_bits) bits |= quiet_bit;
     return from_bits(bits);
   }
 
