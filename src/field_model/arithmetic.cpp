@@ -46,8 +46,8 @@ bool try_product(double a, double b, double& result) {
     leading = sign_bit;
     ++exponent;
   }
-  std::uint64_t significand = leading >> 11;
-  significand += ((leading & 0x7FF) | (significand & 1)) > 0x400 ? 1 : 0;
+  std::uint64_t significand = leading >> bits_below_double;
+  significand += ((leading & below_double_mask) | (significand & 1)) > below_double_half ? 1 : 0;
   if (significand == (implicit_bit << 1)) {
     significand = implicit_bit;
     ++exponent;
@@ -71,8 +71,8 @@ bool try_product(double a, double b, double& result) {
 bool try_product_rounded_once(double a, double b, double& result) {
   const std::uint64_t a_bits = bits_of(a);
   const std::uint64_t b_bits = bits_of(b);
-  const wide::Uint128 wide_product =
-      wide::multiply((a_bits << 11) | sign_bit, (b_bits << 11) | sign_bit);
+  const wide::Uint128 wide_product = wide::multiply((a_bits << bits_below_double) | sign_bit,
+                                                    (b_bits << bits_below_double) | sign_bit);
   const std::uint64_t high = wide_product.high;
   const double product = a * b;
   const std::uint64_t magnitude = bits_of(product) & magnitude_bits;

@@ -22,6 +22,12 @@ inline constexpr std::uint64_t implicit_bit = std::uint64_t{1} << fraction_width
 // The fraction's top bit, set in a quiet NaN.
 inline constexpr std::uint64_t quiet_bit = implicit_bit >> 1;
 
+// A 64-bit significand with its leading bit at the top holds this many bits
+// below a double's last one, which rounding to a double takes away.
+inline constexpr int bits_below_double = 63 - fraction_width;
+inline constexpr std::uint64_t below_double_mask = (std::uint64_t{1} << bits_below_double) - 1;
+inline constexpr std::uint64_t below_double_half = std::uint64_t{1} << (bits_below_double - 1);
+
 // The exponent field of the bits, still biased: 0 for zeros and subnormals.
 constexpr int biased_exponent(std::uint64_t bits) {
   return static_cast<int>((bits & exponent_bits) >> fraction_width);

@@ -115,8 +115,9 @@ WideNumber widen(double value) {
     const int leading_zeros = std::countl_zero(fraction);
     return {WideNumber::Kind::finite, negative, -1074 - leading_zeros, fraction << leading_zeros};
   }
-  return {WideNumber::Kind::finite, negative, biased - exponent_bias - fraction_width - 11,
-          (fraction | implicit_bit) << 11};
+  return {WideNumber::Kind::finite, negative,
+          biased - exponent_bias - fraction_width - bits_below_double,
+          (fraction | implicit_bit) << bits_below_double};
 }
 
 double narrow(const WideNumber& value) {
@@ -135,10 +136,10 @@ double narrow(const WideNumber& value) {
   const std::int32_t leading_exponent = value.exponent + 63;
   if (leading_exponent > exponent_bias) return from_bits(sign | exponent_bits);
   if (leading_exponent >= -1022) {
-    std::uint64_t significand = value.significand >> 11;
-    const std::uint64_t dropped = value.significand & 0x7FF;
+    std::uint64_t significand = value.significand >> bits_below_double;
+    const std::uint64_t dropped = value.significand & below_double_mask;
     std::int32_t exponent = leading_exponent;
-    if (dropped > 0x400 || (dropped == 0x400 && (significand & 1) != 0)) {
+    if (dropped > below_double_half || (dropped == below_double_half && (significand & 1) != 0)) {
       ++significand;
       if (significand == (implicit_bit << 1)) {
         significand >>= 1;

@@ -21,7 +21,10 @@ namespace {
 
 using double_bits::bits_of;
 using double_bits::exponent_bits;
+using double_bits::exponent_field;
 using double_bits::from_bits;
+using double_bits::implicit_bit;
+using double_bits::infinite_exponent;
 using double_bits::quiet_bit;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -233,10 +236,10 @@ class OperandSource {
   double quantity() { return static_cast<double>(1 + random_() % 30); }
 
   double sparse(int smallest_exponent, int largest_exponent) {
-    std::uint64_t significand = std::uint64_t{1} << 52;
+    std::uint64_t significand = implicit_bit;
     const int extra_bits = static_cast<int>(random_() % 4);
     for (int i = 0; i < extra_bits; ++i) significand |= std::uint64_t{1} << (random_() % 52);
-    if (random_() % 4 == 0) significand = (std::uint64_t{1} << 53) - 1 - (significand & 0xFF);
+    if (random_() % 4 == 0) significand = (implicit_bit << 1) - 1 - (significand & 0xFF);
     const int exponent = smallest_exponent +
                          static_cast<int>(random_() % (largest_exponent - smallest_exponent + 1));
     const double value = std::ldexp(static_cast<double>(significand), exponent - 52);
@@ -276,9 +279,10 @@ class OperandSource {
   double edge() {
     switch (random_() % 6) {
       case 0:
-        return from_bits(random_() % 0x0020000000000000);  // subnormal or just above
+        return from_bits(random_() % (implicit_bit << 1));  // subnormal or just above
       case 1:
-        return from_bits(0x7FE0000000000000 + random_() % 0x0010000000000000);  // largest binade
+        return from_bits(exponent_field(infinite_exponent - 1) +
+                         random_() % implicit_bit);  // largest binade
       case 2:
         return sparse(-1074 + 52, -1000);
       case 3:

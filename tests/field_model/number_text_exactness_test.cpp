@@ -108,7 +108,8 @@ TEST(ToNumberExactness, HalfwayPointsRoundTowardZero) {
   std::mt19937_64 random(7);
   int ties = 0;
   for (int i = 0; i < 20000; ++i) {
-    const std::uint64_t significand = (random() >> 11) | (std::uint64_t{1} << 52);
+    const std::uint64_t significand =
+        (random() >> double_bits::bits_below_double) | double_bits::implicit_bit;
     const long power = static_cast<long>(random() % 32) - 11;
     const double lower = std::ldexp(static_cast<double>(significand), static_cast<int>(power));
     const double upper = std::nextafter(lower, std::numeric_limits<double>::infinity());
