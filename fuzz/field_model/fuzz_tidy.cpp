@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using abacus::InputKind;
   if (abacus::tidy(InputKind::read_only, text) != text) std::abort();
   for (const InputKind kind :
-       {InputKind::integer, InputKind::floating, InputKind::double_precision}) {
+       {InputKind::integer, InputKind::single_precision, InputKind::double_precision}) {
     const std::string once = abacus::tidy(kind, text);
     if (once == "0") std::abort();
     if (is_infinity_text(once)) continue;

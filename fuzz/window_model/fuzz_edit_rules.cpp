@@ -198,8 +198,8 @@ class Session {
  public:
   explicit Session(FuzzedDataProvider& input)
       : input_(input),
-        kind_(input.PickValueInArray({InputKind::read_only, InputKind::integer, InputKind::floating,
-                                      InputKind::double_precision})),
+        kind_(input.PickValueInArray({InputKind::read_only, InputKind::integer,
+                                      InputKind::single_precision, InputKind::double_precision})),
         max_length_(input.PickValueInArray({0, 6, 9, 1, 2, 3})),
         splits_pairs_(input.ConsumeBool()),
         definition_{"field", kind_, max_length_},

@@ -51,8 +51,8 @@ void CostRecalculation::bind_handlers() {
   }
 }
 
-void CostRecalculation::recompute(std::size_t recipe_index) {
-  const ResolvedRecipe& recipe = recipes_[recipe_index];
+void CostRecalculation::recompute(std::size_t recipe_place) {
+  const ResolvedRecipe& recipe = recipes_[recipe_place];
   // Every term is read before the product is written.
   std::array<double, Recipe::kMaxTerms> values{};
   for (std::size_t term = 0; term < recipe.term_count; ++term) {

@@ -21,9 +21,9 @@ class CostRecalculation {
   // Binds one handler to each field of the trigger table.
   void bind_handlers();
 
-  // Recomputes the product of recipes()[recipe] from the current texts and
+  // Recomputes the product of recipes()[recipe_place] from the current texts and
   // writes it, which ripples on through that product's own handler.
-  void recompute(std::size_t recipe);
+  void recompute(std::size_t recipe_place);
 
  private:
   struct ResolvedTerm {

@@ -24,9 +24,10 @@ using namespace double_bits;
 bool try_product(double a, double b, double& result) {
   const std::uint64_t a_bits = bits_of(a);
   const std::uint64_t b_bits = bits_of(b);
-  const auto a_exponent = static_cast<std::int32_t>((a_bits >> 52) & 0x7FF);
-  const auto b_exponent = static_cast<std::int32_t>((b_bits >> 52) & 0x7FF);
-  if (a_exponent == 0 || a_exponent == 0x7FF || b_exponent == 0 || b_exponent == 0x7FF) {
+  const std::int32_t a_exponent = biased_exponent(a_bits);
+  const std::int32_t b_exponent = biased_exponent(b_bits);
+  if (a_exponent == 0 || a_exponent == infinite_exponent || b_exponent == 0 ||
+      b_exponent == infinite_exponent) {
     return false;
   }
   const wide::Uint128 product = wide::multiply((a_bits & fraction_bits) | implicit_bit,
@@ -36,7 +37,7 @@ bool try_product(double a, double b, double& result) {
   const int shift = 23 - long_product;
   std::uint64_t leading = (product.high << shift) | (product.low >> (64 - shift));
   const std::uint64_t below = product.low << shift;
-  std::int32_t exponent = a_exponent + b_exponent - 1023 + long_product;
+  std::int32_t exponent = a_exponent + b_exponent - exponent_bias + long_product;
   // Ties to even: an odd value sitting exactly on the half rounds up, which
   // (below | odd) > half expresses without a branch.
   leading += (below | (leading & 1)) > sign_bit ? 1 : 0;
@@ -45,14 +46,14 @@ bool try_product(double a, double b, double& result) {
     leading = sign_bit;
     ++exponent;
   }
-  std::uint64_t significand = leading >> 11;
-  significand += ((leading & 0x7FF) | (significand & 1)) > 0x400 ? 1 : 0;
+  std::uint64_t significand = leading >> bits_below_double;
+  significand += ((leading & below_double_mask) | (significand & 1)) > below_double_half ? 1 : 0;
   if (significand == (implicit_bit << 1)) {
     significand = implicit_bit;
     ++exponent;
   }
-  if (exponent < 1 || exponent > 0x7FE) return false;
-  result = from_bits(((a_bits ^ b_bits) & sign_bit) | (static_cast<std::uint64_t>(exponent) << 52) |
+  if (exponent < 1 || exponent >= infinite_exponent) return false;
+  result = from_bits(((a_bits ^ b_bits) & sign_bit) | exponent_field(exponent) |
                      (significand & fraction_bits));
   return true;
 }
@@ -70,14 +71,13 @@ bool try_product(double a, double b, double& result) {
 bool try_product_rounded_once(double a, double b, double& result) {
   const std::uint64_t a_bits = bits_of(a);
   const std::uint64_t b_bits = bits_of(b);
-  const wide::Uint128 wide_product =
-      wide::multiply((a_bits << 11) | sign_bit, (b_bits << 11) | sign_bit);
+  const wide::Uint128 wide_product = wide::multiply((a_bits << bits_below_double) | sign_bit,
+                                                    (b_bits << bits_below_double) | sign_bit);
   const std::uint64_t high = wide_product.high;
   const double product = a * b;
   const std::uint64_t magnitude = bits_of(product) & magnitude_bits;
   const bool normal_operands = (a_bits & exponent_bits) != 0 && (b_bits & exponent_bits) != 0;
-  const bool normal_result =
-      magnitude - (std::uint64_t{2} << 52) < exponent_bits - (std::uint64_t{2} << 52);
+  const bool normal_result = magnitude - exponent_field(2) < exponent_bits - exponent_field(2);
   // A product that fits in 64 bits, as a price times a small whole quantity
   // does, is not moved by the 64-bit rounding at all.
   const bool away_from_a_tie = ((high + 1) & 0x1FE) != 0 || wide_product.low == 0;
@@ -89,8 +89,8 @@ bool try_product_rounded_once(double a, double b, double& result) {
 // Operands below 2^1000 cannot overflow the error-free sums below; NaNs and
 // infinities compare above it too. Results at or above 2^-960 keep the
 // margins below normal numbers.
-constexpr std::uint64_t largest_safe_operand = std::uint64_t{1000 + 1023} << 52;
-constexpr std::uint64_t smallest_safe_result = std::uint64_t{-960 + 1023} << 52;
+constexpr std::uint64_t largest_safe_operand = exponent_field(1000 + exponent_bias);
+constexpr std::uint64_t smallest_safe_result = exponent_field(-960 + exponent_bias);
 
 // Knuth's 2Sum: sum + error is exactly a + b.
 double sum_error(double a, double b, double sum) {
@@ -108,7 +108,7 @@ bool settled(double sum, double error, double uncertainty, double& result) {
   if (sum_magnitude < smallest_safe_result || sum_magnitude >= largest_safe_operand) return false;
   // Below a power of two the steps halve; leave that case to the wide model.
   if ((sum_bits & fraction_bits) == 0) return false;
-  const double step = from_bits((sum_bits & exponent_bits) - (std::uint64_t{52} << 52));
+  const double step = from_bits((sum_bits & exponent_bits) - exponent_field(fraction_width));
   if (std::fabs(std::fabs(error) - 0.5 * step) <= uncertainty * step) return false;
   result = sum;
   return true;
@@ -119,10 +119,10 @@ bool settled(double sum, double error, double uncertainty, double& result) {
 // below 2^64: the 64-bit rounding keeps it whole, so the hardware sum,
 // rounded once, is the answer.
 bool try_sum_close_exponents(double a, double b, double& result) {
-  const auto a_exponent = static_cast<std::int32_t>((bits_of(a) >> 52) & 0x7FF);
-  const auto b_exponent = static_cast<std::int32_t>((bits_of(b) >> 52) & 0x7FF);
-  if (a_exponent != 0 && a_exponent != 0x7FF && b_exponent != 0 && b_exponent != 0x7FF &&
-      std::abs(a_exponent - b_exponent) <= 10) {
+  const std::int32_t a_exponent = biased_exponent(bits_of(a));
+  const std::int32_t b_exponent = biased_exponent(bits_of(b));
+  if (a_exponent != 0 && a_exponent != infinite_exponent && b_exponent != 0 &&
+      b_exponent != infinite_exponent && std::abs(a_exponent - b_exponent) <= 10) {
     result = a + b;
     return true;
   }
@@ -155,14 +155,14 @@ bool try_sum3_close_exponents(double a, double b, double c, double& result) {
   const std::uint64_t c_magnitude = bits_of(c) & magnitude_bits;
   const std::uint64_t smallest = std::min({a_magnitude, b_magnitude, c_magnitude}) & exponent_bits;
   const std::uint64_t largest = std::max({a_magnitude, b_magnitude, c_magnitude});
-  constexpr std::uint64_t lowest = std::uint64_t{53} << 52;
-  constexpr std::uint64_t highest = std::uint64_t{1992} << 52;
-  if (smallest - lowest > highest - lowest || largest >= smallest + (std::uint64_t{9} << 52)) {
+  constexpr std::uint64_t lowest = exponent_field(fraction_width + 1);
+  constexpr std::uint64_t highest = exponent_field(969 + exponent_bias);
+  if (smallest - lowest > highest - lowest || largest >= smallest + exponent_field(9)) {
     return false;
   }
   // 2^(1075 - e) and 2^(e - 1075) for the smallest biased exponent e.
-  const double to_steps = from_bits((std::uint64_t{2098} << 52) - smallest);
-  const double step = from_bits(smallest - (std::uint64_t{52} << 52));
+  const double to_steps = from_bits(exponent_field(2 * exponent_bias + fraction_width) - smallest);
+  const double step = from_bits(smallest - exponent_field(fraction_width));
   const std::int64_t total = static_cast<std::int64_t>(a * to_steps) +
                              static_cast<std::int64_t>(b * to_steps) +
                              static_cast<std::int64_t>(c * to_steps);

@@ -74,7 +74,7 @@ bool accepts_character(InputKind kind, char32_t character) {
       return true;
     case InputKind::integer:
       return character == U'-' || is_digit(character);
-    case InputKind::floating:
+    case InputKind::single_precision:
     case InputKind::double_precision:
       return character == U'-' || character == U'.' || is_digit(character);
   }
@@ -89,7 +89,7 @@ std::string tidy(InputKind kind, std::string_view text) {
     case InputKind::integer:
       tidied = integer_text(text);
       break;
-    case InputKind::floating:
+    case InputKind::single_precision:
       tidied = to_short_text(to_single_precision(to_number_unfolded(text)));
       break;
     case InputKind::double_precision:

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "field_model/double_bits.h"
 
 namespace abacus {
 
@@ -50,11 +51,11 @@ std::string text_of_bits(std::uint64_t bits, int precision);
 }  // namespace detail
 
 inline std::string to_text(double value) {
-  return detail::text_of_bits(std::bit_cast<std::uint64_t>(value), 13);
+  return detail::text_of_bits(double_bits::bits_of(value), 13);
 }
 
 inline std::string to_short_text(double value) {
-  return detail::text_of_bits(std::bit_cast<std::uint64_t>(value), 6);
+  return detail::text_of_bits(double_bits::bits_of(value), 6);
 }
 
 }  // namespace abacus

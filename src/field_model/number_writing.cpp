@@ -115,7 +115,7 @@ std::string non_finite_text(std::uint64_t bits) {
   const bool negative = (bits & double_bits::sign_bit) != 0;
   if ((bits & double_bits::fraction_bits) == 0) return negative ? "-1.#INF" : "1.#INF";
   if (bits == 0xFFF8000000000000) return "-1.#IND";
-  const bool quiet = (bits & (std::uint64_t{1} << 51)) != 0;
+  const bool quiet = (bits & double_bits::quiet_bit) != 0;
   if (quiet) return negative ? "-1.#QNAN" : "1.#QNAN";
   return negative ? "-1.#SNAN" : "1.#SNAN";
 }

@@ -9,7 +9,12 @@
 // 128-bit whole numbers: GCC and Clang have them on 64-bit targets, 32-bit
 // targets and MSVC do not. ABACUS_WITHOUT_INT128 builds the code that does
 // without them, so that it is tested at full speed where they exist.
-#if defined(__SIZEOF_INT128__) && !defined(ABACUS_WITHOUT_INT128)
+#if defined(__SIZEOF_INT128__)
+#define ABACUS_COMPILER_HAS_INT128 1
+#else
+#define ABACUS_COMPILER_HAS_INT128 0
+#endif
+#if ABACUS_COMPILER_HAS_INT128 && !defined(ABACUS_WITHOUT_INT128)
 #define ABACUS_HAS_INT128 1
 #else
 #define ABACUS_HAS_INT128 0

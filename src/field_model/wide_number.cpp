@@ -10,7 +10,6 @@ namespace {
 
 using namespace double_bits;
 
-constexpr std::uint64_t quiet_bit = std::uint64_t{1} << 51;
 constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
 
 WideNumber zero(bool negative) {
@@ -105,19 +104,20 @@ WideNumber rounded(bool negative, const Uint128& magnitude, std::int32_t exponen
 WideNumber widen(double value) {
   const std::uint64_t bits = bits_of(value);
   const bool negative = (bits & sign_bit) != 0;
-  const auto biased_exponent = static_cast<std::int32_t>((bits & exponent_bits) >> 52);
+  const std::int32_t biased = biased_exponent(bits);
   const std::uint64_t fraction = bits & fraction_bits;
-  if (biased_exponent == 0x7FF) {
+  if (biased == infinite_exponent) {
     if (fraction == 0) return infinity(negative);
     return {WideNumber::Kind::nan, negative, 0, fraction | quiet_bit};
   }
-  if (biased_exponent == 0) {
+  if (biased == 0) {
     if (fraction == 0) return zero(negative);
     const int leading_zeros = std::countl_zero(fraction);
     return {WideNumber::Kind::finite, negative, -1074 - leading_zeros, fraction << leading_zeros};
   }
-  return {WideNumber::Kind::finite, negative, biased_exponent - 1075 - 11,
-          (fraction | (std::uint64_t{1} << 52)) << 11};
+  return {WideNumber::Kind::finite, negative,
+          biased - exponent_bias - fraction_width - bits_below_double,
+          (fraction | implicit_bit) << bits_below_double};
 }
 
 double narrow(const WideNumber& value) {
@@ -134,20 +134,20 @@ double narrow(const WideNumber& value) {
   }
   // The power of two of the leading bit.
   const std::int32_t leading_exponent = value.exponent + 63;
-  if (leading_exponent > 1023) return from_bits(sign | exponent_bits);
+  if (leading_exponent > exponent_bias) return from_bits(sign | exponent_bits);
   if (leading_exponent >= -1022) {
-    std::uint64_t significand = value.significand >> 11;
-    const std::uint64_t dropped = value.significand & 0x7FF;
+    std::uint64_t significand = value.significand >> bits_below_double;
+    const std::uint64_t dropped = value.significand & below_double_mask;
     std::int32_t exponent = leading_exponent;
-    if (dropped > 0x400 || (dropped == 0x400 && (significand & 1) != 0)) {
+    if (dropped > below_double_half || (dropped == below_double_half && (significand & 1) != 0)) {
       ++significand;
-      if (significand == (std::uint64_t{1} << 53)) {
+      if (significand == (implicit_bit << 1)) {
         significand >>= 1;
         ++exponent;
-        if (exponent > 1023) return from_bits(sign | exponent_bits);
+        if (exponent > exponent_bias) return from_bits(sign | exponent_bits);
       }
     }
-    return from_bits(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+    return from_bits(sign | exponent_field(exponent + exponent_bias) |
                      (significand & fraction_bits));
   }
   // Subnormal: round onto multiples of 2^-1074. A carry into bit 52 yields

@@ -12,6 +12,7 @@ namespace abacus::x87 {
 
 inline constexpr unsigned short precision_bits = 0x0300;
 inline constexpr unsigned short extended_precision = 0x0300;
+inline constexpr unsigned short double_precision = 0x0200;
 inline constexpr unsigned short rounding_bits = 0x0C00;
 inline constexpr unsigned short exception_masks = 0x003F;
 

@@ -355,13 +355,13 @@ void Win32MainWindow::choose_window_font(UINT dpi) {
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, old_font);
   ReleaseDC(window_, dc);
-  lowest_field_ = metrics.tmHeight + 2 * system_metric(SM_CYEDGE, dpi);
+  minimum_field_height_ = metrics.tmHeight + 2 * system_metric(SM_CYEDGE, dpi);
   fitted_fonts_.clear();
 }
 
 RECT Win32MainWindow::control_area(const ControlDescription& row, UINT dpi) const {
   int height = scaled(row.height, dpi);
-  if (row.type == ControlType::field) height = std::max(height, lowest_field_);
+  if (row.type == ControlType::field) height = std::max(height, minimum_field_height_);
   const int left = scaled(row.left, dpi);
   const int top = scaled(row.top, dpi);
   return {left, top, left + scaled(row.width, dpi), top + height};

@@ -108,7 +108,7 @@ class Win32MainWindow {
   int base_font_dpi_ = 96;
   HFONT window_font_ = nullptr;
   std::map<int, HFONT> fonts_;  // by height, all destroyed with the window
-  int lowest_field_ = 0;
+  int minimum_field_height_ = 0;
   // The font that shows a field's longest number whole, by the room inside
   // the field and the number's digits.
   std::map<std::pair<int, int>, HFONT> fitted_fonts_;

@@ -65,7 +65,7 @@ TEST(Catalogue, InputKindsAndLengths) {
       {"编辑框_魔力结晶", InputKind::double_precision, 6},
       {"编辑框_数量", InputKind::integer, 0},
       {"编辑框_售价", InputKind::integer, 0},
-      {"编辑框_单个成本", InputKind::floating, 0},
+      {"编辑框_单个成本", InputKind::single_precision, 0},
       {"编辑框_总售价", InputKind::read_only, 0},
       {"编辑框_1实际收益", InputKind::read_only, 0},
       {"编辑框_5实际收益", InputKind::read_only, 0},

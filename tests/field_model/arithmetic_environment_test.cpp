@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfenv>
 #include <cstdint>
 #include <thread>
@@ -11,11 +10,14 @@
 #endif
 
 #include "field_model/arithmetic.h"
+#include "field_model/double_bits.h"
 #include "field_model/platform_features.h"
 #include "field_model/x87_control_word.h"
 
 namespace abacus {
 namespace {
+
+using double_bits::bits_of;
 
 // 3070.95 × 0.05 rounded to 64 bits and then to a double; rounding once, as
 // a 53-bit x87 unit does, gives ...EB.
@@ -26,8 +28,8 @@ constexpr std::uint64_t kPriceProductBits = 0x406331851EB851EC;
 void disturb_the_environment() {
   std::fesetround(FE_UPWARD);
 #if ABACUS_HAS_X87_CONTROL_WORD
-  x87::set_control_word(
-      static_cast<unsigned short>((x87::control_word() & ~x87::precision_bits) | 0x0200));
+  x87::set_control_word(static_cast<unsigned short>((x87::control_word() & ~x87::precision_bits) |
+                                                    x87::double_precision));
 #endif
 }
 
@@ -43,7 +45,7 @@ TEST(ArithmeticEnvironment, ResetUndoesAChangedEnvironment) {
   EXPECT_EQ(word & x87::rounding_bits, 0);
   EXPECT_EQ(word & x87::exception_masks, x87::exception_masks);
 #endif
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(mul(3070.95, 0.05)), kPriceProductBits);
+  EXPECT_EQ(bits_of(mul(3070.95, 0.05)), kPriceProductBits);
 }
 
 // The environment belongs to a thread: a worker resets its own, and the
@@ -56,7 +58,7 @@ TEST(ArithmeticEnvironment, AThreadThatComputesResetsItsOwn) {
     disturb_the_environment();
     reset_arithmetic_environment();
     worker_ready = arithmetic_environment_is_ready();
-    worker_result = std::bit_cast<std::uint64_t>(mul(3070.95, 0.05));
+    worker_result = bits_of(mul(3070.95, 0.05));
   });
   worker.join();
   EXPECT_TRUE(worker_ready);
@@ -74,7 +76,7 @@ DWORD WINAPI reset_and_compute(LPVOID argument) {
   auto& record = *static_cast<ThreadRecord*>(argument);
   reset_arithmetic_environment();
   record.ready = arithmetic_environment_is_ready();
-  record.result = std::bit_cast<std::uint64_t>(mul(3070.95, 0.05));
+  record.result = bits_of(mul(3070.95, 0.05));
   return 0;
 }
 

@@ -3,33 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "field_model/double_bits.h"
+#include "field_model/platform_features.h"
 #include "field_model/wide_number.h"
 
 namespace abacus {
 namespace {
 
-std::uint64_t bits_of(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-double from_bits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using double_bits::bits_of;
+using double_bits::exponent_bits;
+using double_bits::exponent_field;
+using double_bits::from_bits;
+using double_bits::implicit_bit;
+using double_bits::infinite_exponent;
+using double_bits::quiet_bit;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double largest = std::numeric_limits<double>::max();
@@ -183,7 +179,7 @@ TEST(WideMultiply, PartialProductsMatchTheCompilersProduct) {
     ASSERT_EQ(by_parts.high, expected.high) << a << " * " << b;
     ASSERT_EQ(by_parts.low, expected.low) << a << " * " << b;
   }
-#if defined(__SIZEOF_INT128__)
+#if ABACUS_COMPILER_HAS_INT128
   __extension__ using Native128 = unsigned __int128;
   const Native128 check = static_cast<Native128>(0xFFFFFFFFFFFFFFFFu) * 0xFFFFFFFFFFFFFFFFu;
   EXPECT_EQ(wide::multiply_by_parts(~std::uint64_t{0}, ~std::uint64_t{0}).high,
@@ -225,7 +221,7 @@ class OperandSource {
     // The x87 unit quiets a signalling NaN on loading it but not as a memory
     // operand, so its result depends on the instruction the compiler picks.
     // The arithmetic never sees one: nothing produces them.
-    if ((bits & 0x7FF0000000000000) == 0x7FF0000000000000) bits |= std::uint64_t{1} << 51;
+    if ((bits & exponent_bits) == exponent_bits) bits |= quiet_bit;
     return from_bits(bits);
   }
 
@@ -240,10 +236,10 @@ class OperandSource {
   double quantity() { return static_cast<double>(1 + random_() % 30); }
 
   double sparse(int smallest_exponent, int largest_exponent) {
-    std::uint64_t significand = std::uint64_t{1} << 52;
+    std::uint64_t significand = implicit_bit;
     const int extra_bits = static_cast<int>(random_() % 4);
     for (int i = 0; i < extra_bits; ++i) significand |= std::uint64_t{1} << (random_() % 52);
-    if (random_() % 4 == 0) significand = (std::uint64_t{1} << 53) - 1 - (significand & 0xFF);
+    if (random_() % 4 == 0) significand = (implicit_bit << 1) - 1 - (significand & 0xFF);
     const int exponent = smallest_exponent +
                          static_cast<int>(random_() % (largest_exponent - smallest_exponent + 1));
     const double value = std::ldexp(static_cast<double>(significand), exponent - 52);
@@ -283,9 +279,10 @@ class OperandSource {
   double edge() {
     switch (random_() % 6) {
       case 0:
-        return from_bits(random_() % 0x0020000000000000);  // subnormal or just above
+        return from_bits(random_() % (implicit_bit << 1));  // subnormal or just above
       case 1:
-        return from_bits(0x7FE0000000000000 + random_() % 0x0010000000000000);  // largest binade
+        return from_bits(exponent_field(infinite_exponent - 1) +
+                         random_() % implicit_bit);  // largest binade
       case 2:
         return sparse(-1074 + 52, -1000);
       case 3:

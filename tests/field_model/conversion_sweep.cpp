@@ -1,13 +1,19 @@
 #include "conversion_sweep.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <random>
 
+#include "field_model/double_bits.h"
+
 namespace abacus::sweep {
 
 namespace {
+
+using double_bits::bits_of;
+using double_bits::exponent_bits;
+using double_bits::from_bits;
+using double_bits::quiet_bit;
 
 std::string random_digits(std::mt19937_64& random, std::size_t count) {
   std::string digits;
@@ -17,7 +23,7 @@ std::string random_digits(std::mt19937_64& random, std::size_t count) {
 
 double random_finite_double(std::mt19937_64& random) {
   for (;;) {
-    const double value = std::bit_cast<double>(random());
+    const double value = from_bits(random());
     if (std::isfinite(value)) return value;
   }
 }
@@ -26,8 +32,8 @@ double random_finite_double(std::mt19937_64& random) {
 // loading: the arithmetic never meets one.
 double random_operand(std::mt19937_64& random) {
   std::uint64_t bits = random();
-  if ((bits & 0x7FF0000000000000) == 0x7FF0000000000000) bits |= std::uint64_t{1} << 51;
-  return std::bit_cast<double>(bits);
+  if ((bits & exponent_bits) == exponent_bits) bits |= quiet_bit;
+  return from_bits(bits);
 }
 
 // Inputs are made without double arithmetic, which rounds twice on x87:
@@ -48,7 +54,7 @@ double random_price(std::mt19937_64& random) {
 }
 
 double next_up(double value) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) + 1);
+  return from_bits(bits_of(value) + 1);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ Counts sweep(std::uint64_t first, std::uint64_t end, std::uint64_t stride,
     }
     ++counts.checked;
     const std::string input = input_text(value);
-    std::string tidied = tidy(InputKind::floating, input);
+    std::string tidied = tidy(InputKind::single_precision, input);
     std::string expected = expected_tidy(value);
     if (tidied == expected) continue;
     ++counts.mismatches;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <ios>
 
 #include "conversion_sweep.h"
 #include "field_model/arithmetic.h"
+#include "field_model/double_bits.h"
 #include "field_model/number_text.h"
 
 // Each platform must compute exactly what the host computes. The host's
@@ -15,14 +15,12 @@
 namespace abacus {
 namespace {
 
+using double_bits::bits_of;
+
 constexpr std::uint64_t kShortDecimalReadings = 0xEA9155B6A778C039;
 constexpr std::uint64_t kLongDecimalReadings = 0xEA3FA37CC2FE39D5;
 constexpr std::uint64_t kWrittenTexts = 0x96C851BB4ACDFD7A;
 constexpr std::uint64_t kArithmeticResults = 0xD11D250C1BAB0B35;
-
-std::uint64_t bits_of(double value) {
-  return std::bit_cast<std::uint64_t>(value);
-}
 
 std::uint64_t reading_digest(const std::vector<std::string>& texts) {
   sweep::Digest digest;

@@ -30,9 +30,9 @@ const TidyRow tidy_rows[] = {
     {InputKind::integer, "007", "7"},
     {InputKind::integer, "12.5", "12"},
     {InputKind::integer, "99999999999", "2147483647"},
-    {InputKind::floating, "123456.5", "123457"},
-    {InputKind::floating, "1234567", "1.23457e+006"},
-    {InputKind::floating, "0.1234565", "0.123457"},
+    {InputKind::single_precision, "123456.5", "123457"},
+    {InputKind::single_precision, "1234567", "1.23457e+006"},
+    {InputKind::single_precision, "0.1234565", "0.123457"},
 
     {InputKind::read_only, "05", "05"},
     {InputKind::read_only, "abc", "abc"},
@@ -64,23 +64,23 @@ const TidyRow tidy_rows[] = {
     {InputKind::integer, "99999999999999999999999999999", "2147483647"},
     {InputKind::integer, "-99999999999999999999999999999", "-2147483648"},
 
-    {InputKind::floating, "", ""},
-    {InputKind::floating, "-0", ""},
-    {InputKind::floating, "0.1", "0.1"},
-    {InputKind::floating, "-2.5", "-2.5"},
+    {InputKind::single_precision, "", ""},
+    {InputKind::single_precision, "-0", ""},
+    {InputKind::single_precision, "0.1", "0.1"},
+    {InputKind::single_precision, "-2.5", "-2.5"},
     // 16777217 is no float; it rounds to 16777216 before the six digits.
-    {InputKind::floating, "16777217", "1.67772e+007"},
+    {InputKind::single_precision, "16777217", "1.67772e+007"},
     // The six digits come from the float, not from the double typed:
     // 1.000045 is the float 1.0000449419…, 12345.65 the float 12345.650390625.
-    {InputKind::floating, "1.000045", "1.00004"},
-    {InputKind::floating, "12345.65", "12345.7"},
+    {InputKind::single_precision, "1.000045", "1.00004"},
+    {InputKind::single_precision, "12345.65", "12345.7"},
     // The halves go away from zero on the magnitude.
-    {InputKind::floating, "-123456.5", "-123457"},
-    {InputKind::floating, "1e39", "1.#INF"},
-    {InputKind::floating, "-1e39", "-1.#INF"},
+    {InputKind::single_precision, "-123456.5", "-123457"},
+    {InputKind::single_precision, "1e39", "1.#INF"},
+    {InputKind::single_precision, "-1e39", "-1.#INF"},
     // Beyond the largest float by less than half a float step: no overflow.
-    {InputKind::floating, "3.40282356e38", "3.40282e+038"},
-    {InputKind::floating, "1e-50", ""},
+    {InputKind::single_precision, "3.40282356e38", "3.40282e+038"},
+    {InputKind::single_precision, "1e-50", ""},
 };
 
 TEST(Tidy, WritesTheLeadingNumberTheFieldsWay) {
@@ -96,7 +96,7 @@ TEST(Tidy, TidyingATidiedTextChangesNothing) {
                                     "1e21",      "123456.5",  "1e-40",    "0.30000000000000004",
                                     "9.9999995", "-0.0000001"};
   for (const InputKind kind :
-       {InputKind::integer, InputKind::floating, InputKind::double_precision}) {
+       {InputKind::integer, InputKind::single_precision, InputKind::double_precision}) {
     for (const std::string_view text : texts) {
       const std::string once = tidy(kind, text);
       EXPECT_EQ(tidy(kind, once), once) << "kind " << static_cast<int>(kind) << ", text " << text;
@@ -106,7 +106,7 @@ TEST(Tidy, TidyingATidiedTextChangesNothing) {
 
 TEST(Tidy, AnInfinityReadsBackAsOne) {
   EXPECT_EQ(tidy(InputKind::double_precision, tidy(InputKind::double_precision, "1e999")), "1");
-  EXPECT_EQ(tidy(InputKind::floating, tidy(InputKind::floating, "-1e39")), "-1");
+  EXPECT_EQ(tidy(InputKind::single_precision, tidy(InputKind::single_precision, "-1e39")), "-1");
 }
 
 // Which typed characters reach a field, one column per kind.
@@ -115,7 +115,7 @@ struct FilterRow {
   char32_t character;
   bool read_only;
   bool integer;
-  bool floating;
+  bool single_precision;
   bool double_precision;
 };
 
@@ -145,7 +145,8 @@ TEST(AcceptsCharacter, FollowsTheTablePerKind) {
   for (const FilterRow& row : filter_rows) {
     EXPECT_EQ(accepts_character(InputKind::read_only, row.character), row.read_only) << row.name;
     EXPECT_EQ(accepts_character(InputKind::integer, row.character), row.integer) << row.name;
-    EXPECT_EQ(accepts_character(InputKind::floating, row.character), row.floating) << row.name;
+    EXPECT_EQ(accepts_character(InputKind::single_precision, row.character), row.single_precision)
+        << row.name;
     EXPECT_EQ(accepts_character(InputKind::double_precision, row.character), row.double_precision)
         << row.name;
   }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,22 +9,22 @@
 #include <string>
 
 #include "conversion_sweep.h"
+#include "field_model/double_bits.h"
 #include "field_model/number_text.h"
 #include "number_reference.h"
 
 namespace abacus {
 namespace {
 
+using double_bits::bits_of;
+using double_bits::from_bits;
+
 using reference::joined;
 using reference::NumberParts;
 
-std::uint64_t bits_of(double value) {
-  return std::bit_cast<std::uint64_t>(value);
-}
-
 double random_finite_double(std::mt19937_64& random) {
   for (;;) {
-    const double value = std::bit_cast<double>(random());
+    const double value = from_bits(random());
     if (std::isfinite(value)) return value;
   }
 }
@@ -109,7 +108,8 @@ TEST(ToNumberExactness, HalfwayPointsRoundTowardZero) {
   std::mt19937_64 random(7);
   int ties = 0;
   for (int i = 0; i < 20000; ++i) {
-    const std::uint64_t significand = (random() >> 11) | (std::uint64_t{1} << 52);
+    const std::uint64_t significand =
+        (random() >> double_bits::bits_below_double) | double_bits::implicit_bit;
     const long power = static_cast<long>(random() % 32) - 11;
     const double lower = std::ldexp(static_cast<double>(significand), static_cast<int>(power));
     const double upper = std::nextafter(lower, std::numeric_limits<double>::infinity());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -10,17 +9,20 @@
 #include <random>
 #include <string>
 
+#include "field_model/double_bits.h"
 #include "field_model/number_text.h"
 #include "number_reference.h"
 
 namespace abacus {
 namespace {
 
+using double_bits::from_bits;
+
 using reference::joined;
 
 double random_finite_double(std::mt19937_64& random) {
   for (;;) {
-    const double value = std::bit_cast<double>(random());
+    const double value = from_bits(random());
     if (std::isfinite(value)) return value;
   }
 }

@@ -1,10 +1,10 @@
 #include "field_model/number_text.h"
 
+#include "field_model/double_bits.h"
 #include "number_reference.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +13,9 @@
 
 namespace abacus {
 namespace {
+
+using double_bits::bits_of;
+using double_bits::from_bits;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
@@ -27,7 +30,7 @@ struct ReadRow {
 void expect_reads(double (*read)(std::string_view), const std::vector<ReadRow>& rows) {
   for (const auto& row : rows) {
     const double actual = read(row.text);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(row.expected))
+    EXPECT_EQ(bits_of(actual), bits_of(row.expected))
         << "text \"" << row.text << "\" read as " << actual << ", expected " << row.expected;
   }
 }
@@ -175,8 +178,8 @@ TEST(ToNumber, ShortDecimalsAreRoundedOnce) {
            {"0.024421", 0x3F9901D19157ABB9},
            {"-0.148493", 0xBFC301D19157ABB9},
        }) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(to_number(row.text)), row.bits) << row.text;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(to_number_unfolded(row.text)), row.bits) << row.text;
+    EXPECT_EQ(bits_of(to_number(row.text)), row.bits) << row.text;
+    EXPECT_EQ(bits_of(to_number_unfolded(row.text)), row.bits) << row.text;
   }
 }
 
@@ -244,9 +247,8 @@ struct WriteRow {
 
 void expect_writes(std::string (*write)(double), const std::vector<WriteRow>& rows) {
   for (const auto& row : rows) {
-    EXPECT_EQ(write(row.value), row.expected)
-        << "value " << std::hexfloat << row.value << " (bits " << std::hex
-        << std::bit_cast<std::uint64_t>(row.value) << ")";
+    EXPECT_EQ(write(row.value), row.expected) << "value " << std::hexfloat << row.value << " (bits "
+                                              << std::hex << bits_of(row.value) << ")";
   }
 }
 
@@ -310,8 +312,8 @@ TEST(ToText, NonFiniteValuesHaveTheirOwnTexts) {
            {0xFFF4000000000000, "-1.#SNAN"},
            {0x7FF7FFFFFFFFFFFF, "1.#SNAN"},
        }) {
-    EXPECT_EQ(to_text(std::bit_cast<double>(row.bits)), row.expected) << std::hex << row.bits;
-    EXPECT_EQ(to_short_text(std::bit_cast<double>(row.bits)), row.expected) << std::hex << row.bits;
+    EXPECT_EQ(to_text(from_bits(row.bits)), row.expected) << std::hex << row.bits;
+    EXPECT_EQ(to_short_text(from_bits(row.bits)), row.expected) << std::hex << row.bits;
   }
 }
 

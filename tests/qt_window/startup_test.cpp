@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "field_model/x87_control_word.h"
 #include "qt_window/error_box.h"
 #include "qt_window/startup.h"
 #include "startup_broken_description.h"
@@ -67,24 +68,6 @@ TEST(Startup, IconImagesKeepToSixteenAndTo256Colours) {
   }
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-constexpr bool has_x87 = true;
-unsigned short x87_control_word() {
-  unsigned short word = 0;
-  asm volatile("fnstcw %0" : "=m"(word));
-  return word;
-}
-void set_x87_control_word(unsigned short word) {
-  asm volatile("fldcw %0" : : "m"(word));
-}
-#else
-constexpr bool has_x87 = false;
-unsigned short x87_control_word() {
-  return 0;
-}
-void set_x87_control_word(unsigned short) {}
-#endif
-
 // What a run saw, from the created handler to the end routine.
 struct RunRecord {
   bool created_ran = false;
@@ -113,7 +96,9 @@ RunRecord run_and_close() {
   bindings.created = [&record](MainWindow& window) {
     record.created_ran = true;
     record.rounding_when_created = std::fegetround();
-    record.x87_control_word_when_created = x87_control_word();
+#if ABACUS_HAS_X87_CONTROL_WORD
+    record.x87_control_word_when_created = x87::control_word();
+#endif
     record.visible_when_created = window.isVisible();
     record.held_when_created = window.calculator().fields().held();
     record.quantity_at_start = window.calculator().fields().read("编辑框_数量");
@@ -158,17 +143,21 @@ TEST(Startup, StartUpPutsTheFloatingPointUnitBackIntoItsDefaultState) {
   // What a library loaded before the start routine might leave behind:
   // rounding upward and, on x86, the x87 unit cut to a 53-bit significand.
   std::fesetround(FE_UPWARD);
-  set_x87_control_word(static_cast<unsigned short>((x87_control_word() & ~0x0300) | 0x0200));
+#if ABACUS_HAS_X87_CONTROL_WORD
+  x87::set_control_word(static_cast<unsigned short>((x87::control_word() & ~x87::precision_bits) |
+                                                    x87::double_precision));
+#endif
   const RunRecord record = run_and_close();
   std::fesetenv(FE_DFL_ENV);
 
   EXPECT_EQ(record.rounding_when_created, FE_TONEAREST);
-  if (has_x87) {
-    const unsigned short word = record.x87_control_word_when_created;
-    EXPECT_EQ(word & 0x0300, 0x0300) << "x87 precision is not the 64-bit significand";
-    EXPECT_EQ(word & 0x0C00, 0x0000) << "x87 rounding is not to nearest";
-    EXPECT_EQ(word & 0x003F, 0x003F) << "an x87 exception is unmasked";
-  }
+#if ABACUS_HAS_X87_CONTROL_WORD
+  const unsigned short word = record.x87_control_word_when_created;
+  EXPECT_EQ(word & x87::precision_bits, x87::extended_precision)
+      << "x87 precision is not the 64-bit significand";
+  EXPECT_EQ(word & x87::rounding_bits, 0) << "x87 rounding is not to nearest";
+  EXPECT_EQ(word & x87::exception_masks, x87::exception_masks) << "an x87 exception is unmasked";
+#endif
 }
 
 TEST(Startup, WindowStartsCentredOnTheWholeScreenWithTheFocusInTheFirstField) {

@@ -94,10 +94,11 @@ struct BinaryParts {
 };
 
 BinaryParts binary_parts(std::uint64_t bits) {
-  const auto biased = static_cast<int>(bits >> 52);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const int biased = double_bits::biased_exponent(bits);
+  const std::uint64_t fraction = bits & double_bits::fraction_bits;
   if (biased == 0) return {fraction, -1074};
-  return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+  return {fraction | double_bits::implicit_bit,
+          biased - double_bits::exponent_bias - double_bits::fraction_width};
 }
 
 // from_chars breaks ties to even; a value exactly halfway between `nearest`
@@ -135,7 +136,7 @@ double break_tie_toward_zero(double nearest, const SignificantDigits& digits,
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+constexpr std::uint64_t kLargestExactInteger = double_bits::implicit_bit << 1;
 
 // The positive double nearest digits × 10^exponent, ties toward zero.
 double nearest_double(const SignificantDigits& digits, int exponent) {
