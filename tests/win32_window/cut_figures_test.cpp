@@ -70,6 +70,11 @@ class CutFigureTest : public ::testing::TestWithParam<CutCase> {};
 TEST_P(CutFigureTest, WithoutTheFocusTheCutShowsAsAnEllipsis) {
   const CutCase& row = GetParam();
   WindowDriver driver;
+  // The pointer rests off the window, so that no field's working opens as a
+  // tooltip over the pixels compared below (an earlier test may have left
+  // it on a field).
+  SetCursorPos(0, 0);
+  driver.pump();
   for (const auto& [field, keys] : row.typed) {
     driver.focus(field);
     driver.type(keys);
