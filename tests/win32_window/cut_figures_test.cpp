@@ -20,9 +20,9 @@ constexpr std::string_view kPearl = "编辑框_魔法珍珠";
 constexpr std::string_view kRose = "编辑框_璀璨玫瑰";
 constexpr std::string_view kCheese = "编辑框_天然奶酪";
 
-// The control's client area as the screen shows it, after any paint due.
-std::vector<COLORREF> pixels_of(HWND control) {
-  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+// The control's client area as the screen shows it once a paint has
+// reached the screen.
+std::vector<COLORREF> screen_pixels_of(HWND control) {
   RECT client;
   GetClientRect(control, &client);
   POINT origin{0, 0};
@@ -40,6 +40,21 @@ std::vector<COLORREF> pixels_of(HWND control) {
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// The control's client area after any paint due. Wine copies a window's
+// drawing to the X screen a little later, so the screen is read until two
+// reads agree.
+std::vector<COLORREF> pixels_of(HWND control) {
+  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  std::vector<COLORREF> pixels = screen_pixels_of(control);
+  for (int read = 0; read < 40; ++read) {
+    Sleep(50);
+    std::vector<COLORREF> again = screen_pixels_of(control);
+    if (again == pixels) break;
+    pixels = std::move(again);
+  }
   return pixels;
 }
 
