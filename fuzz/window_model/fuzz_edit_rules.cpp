@@ -324,6 +324,11 @@ class Session {
 
   void paste(std::u16string_view clipboard) {
     if (!editable()) return;
+    // Copying a whole field without a limit and pasting it back doubles it
+    // each time; past this length a paste costs seconds and checks nothing
+    // a shorter one does not.
+    constexpr std::size_t kLongestText = std::size_t{1} << 16;
+    if (box_.state.text.size() + clipboard.size() > kLongestText) return;
     const EditState before = box_.state;
     const int notified = notifications_;
     const std::optional<std::u16string> insertion =
