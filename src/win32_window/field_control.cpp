@@ -87,13 +87,35 @@ LRESULT undo(FieldControl& field, HWND edit, UINT message, WPARAM wparam, LPARAM
   return result;
 }
 
+// What the field draws of `text`, its own window text read once by the caller.
+std::u16string shown_text_of(HWND edit, std::wstring_view text) {
+  RECT area{};
+  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  HDC dc = GetDC(edit);
+  const HGDIOBJ old_font =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+  std::u16string shown = shown_field_text(
+      as_utf16(text), GetFocus() == edit, area.right - area.left, [dc](std::u16string_view part) {
+        const std::wstring wide(as_wide(part));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        return static_cast<int>(extent.cx);
+      });
+  SelectObject(dc, old_font);
+  ReleaseDC(edit, dc);
+  return shown;
+}
+
 // Without the focus a text too wide for the field is drawn here, cut with an
 // ellipsis: the EDIT would show as much as fits and hide that the rest is
 // cut. It is drawn where and as the EDIT draws its own text. False when the
 // EDIT draws the text itself.
 bool paint_cut_text(HWND edit, bool read_only) {
-  const std::u16string shown = shown_text(edit);
+  // A focused or empty field shows its whole text: nothing to measure.
+  if (GetFocus() == edit) return false;
   const std::wstring text = window_text(edit);
+  if (text.empty()) return false;
+  const std::u16string shown = shown_text_of(edit, text);
   if (as_utf16(text) == shown) return false;
   RECT area{};
   SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
@@ -280,21 +302,7 @@ std::unique_ptr<TextCell> make_field_cell(FieldControl& field) {
 std::u16string shown_text(HWND edit) {
   const std::wstring text = window_text(edit);
   if (text.empty()) return {};
-  RECT area{};
-  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-  HDC dc = GetDC(edit);
-  const HGDIOBJ old_font =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-  std::u16string shown = shown_field_text(
-      as_utf16(text), GetFocus() == edit, area.right - area.left, [dc](std::u16string_view part) {
-        const std::wstring wide(as_wide(part));
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-        return static_cast<int>(extent.cx);
-      });
-  SelectObject(dc, old_font);
-  ReleaseDC(edit, dc);
-  return shown;
+  return shown_text_of(edit, text);
 }
 
 EditState edit_state(HWND edit) {
