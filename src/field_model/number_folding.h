@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "field_model/utf8_sequence.h"
+
 namespace abacus::detail {
 
 // The characters the number reader sees. Anything that can take part in a
@@ -42,16 +44,13 @@ class FoldingReader {
         ++position_;
         return lead;
       }
-      const std::size_t length = sequence_length(lead);
+      const std::size_t length = utf8_character_length(text_, position_);
+      // A byte that starts no well-formed character is dropped alone.
       if (length == 0) {
         ++position_;
         continue;
       }
-      const char32_t code_point = decode(lead, length);
-      if (code_point == kInvalid) {
-        ++position_;
-        continue;
-      }
+      const char32_t code_point = utf8_character_at(text_, position_, length);
       position_ += length;
       return fold(code_point);
     }
@@ -59,40 +58,7 @@ class FoldingReader {
   }
 
  private:
-  static constexpr char32_t kInvalid = 0xFFFFFFFF;
-
   unsigned byte_at(std::size_t index) const { return static_cast<unsigned char>(text_[index]); }
-
-  static std::size_t sequence_length(unsigned lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-  }
-
-  // The code point of the sequence at position_, or kInvalid when it is cut
-  // short, overlong, a surrogate or beyond U+10FFFF.
-  char32_t decode(unsigned lead, std::size_t length) const {
-    if (text_.size() - position_ < length) return kInvalid;
-    // The second byte's range depends on the lead byte; the rest are plain
-    // continuation bytes.
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-    const unsigned second = byte_at(position_ + 1);
-    if (second < low || second > high) return kInvalid;
-    char32_t code_point = lead & (0x7F >> length);
-    code_point = (code_point << 6) | (second & 0x3F);
-    for (std::size_t i = 2; i < length; ++i) {
-      const unsigned continuation = byte_at(position_ + i);
-      if (continuation < 0x80 || continuation > 0xBF) return kInvalid;
-      code_point = (code_point << 6) | (continuation & 0x3F);
-    }
-    return code_point;
-  }
 
   static int fold(char32_t code_point) {
     if (code_point >= 0xFF01 && code_point <= 0xFF5E) return static_cast<int>(code_point - 0xFEE0);
