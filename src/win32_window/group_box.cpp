@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "win32_window/system_handles.h"
 #include "win32_window/wide_text.h"
 
 namespace abacus {
@@ -18,15 +19,14 @@ struct GroupBoxState {
 };
 
 void paint_group_box(HWND box, const GroupBoxState& state) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(box, &paint);
+  const PaintDc paint(box);
+  HDC dc = paint.get();
   RECT client;
   GetClientRect(box, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_3DFACE));
 
   const auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
-  const HGDIOBJ old_font =
-      SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+  const SelectedObject selected(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
   TEXTMETRICW metrics;
   GetTextMetricsW(dc, &metrics);
 
@@ -49,8 +49,6 @@ void paint_group_box(HWND box, const GroupBoxState& state) {
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_TOP);
   }
-  SelectObject(dc, old_font);
-  EndPaint(box, &paint);
 }
 
 LRESULT CALLBACK group_box_subclass_procedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
