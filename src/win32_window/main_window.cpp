@@ -170,22 +170,15 @@ void Win32MainWindow::create_controls(UINT dpi) {
   for (std::size_t index = 1; index < description_.size(); ++index) {
     control_by_name_.emplace(description_[index].name, index);
   }
-  // Each control is made beneath those before it, but a group box must be
-  // made before the controls in it; it goes beneath them all at the end.
-  std::vector<std::size_t> order = stacking_order(description_);
-  std::ranges::stable_partition(order, [this](std::size_t index) {
-    return description_[index].type == ControlType::group_box;
-  });
   controls_.resize(description_.size(), Control{nullptr, nullptr});
   for (std::size_t index = 1; index < description_.size(); ++index) {
     controls_[index].row = &description_[index];
   }
-  for (const std::size_t index : order) {
+  // Each control is made beneath those before it.
+  for (const std::size_t index : stacking_order(description_)) {
     const ControlDescription& row = description_[index];
-    HWND parent = controls_[control_by_name_.find(row.parent)->second].handle;
     const int control_id = kFirstControlId + static_cast<int>(index);
-    const RECT area = control_area(row, dpi);
-    HWND handle = parent == nullptr ? nullptr : create_control(row, parent, control_id, area);
+    HWND handle = create_control(row, control_id, control_area(row, dpi));
     if (handle == nullptr) fail("the system made no control for", row.name);
     controls_[index].handle = handle;
     style_control(controls_[index], dpi);
@@ -194,16 +187,13 @@ void Win32MainWindow::create_controls(UINT dpi) {
       clear_mnemonic_ = mnemonic_letter(row.text);
     }
   }
-  for (const std::size_t index : order) {
-    if (stacking_layer(description_[index].type) == StackingLayer::beneath) {
-      SetWindowPos(controls_[index].handle, HWND_BOTTOM, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-  }
 }
 
-HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent, int control_id,
+// Every control is the window's own child, at its place in the window:
+// its notifications come straight to the window.
+HWND Win32MainWindow::create_control(const ControlDescription& row, int control_id,
                                      const RECT& area) {
+  HWND parent = window_.get();
   const int left = area.left;
   const int top = area.top;
   const int width = area.right - area.left;
@@ -212,7 +202,7 @@ HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent,
   const DWORD enabled = row.enabled ? 0 : WS_DISABLED;
   switch (row.type) {
     case ControlType::group_box:
-      return create_group_box(row, parent, window_.get(), control_id, area);
+      return create_group_box(row, parent, control_id, area);
     case ControlType::label:
       // Drawn by the window, so that a disabled label looks like the others.
       return CreateWindowExW(0, L"STATIC", to_wide(row.text).c_str(),
@@ -268,12 +258,23 @@ void Win32MainWindow::choose_window_font(UINT dpi) {
       fonts_.window_line_height(window_.get()) + 2 * system_metric(SM_CYEDGE, dpi);
 }
 
+// A control in a group box lies at the box's place plus its own, each scaled
+// on its own, where it lay when the box was its parent.
 RECT Win32MainWindow::control_area(const ControlDescription& row, UINT dpi) const {
   int height = scaled(row.height, dpi);
   if (row.type == ControlType::field) height = std::max(height, minimum_field_height_);
-  const int left = scaled(row.left, dpi);
-  const int top = scaled(row.top, dpi);
+  int left = scaled(row.left, dpi);
+  int top = scaled(row.top, dpi);
+  for (const ControlDescription* parent = &parent_row(row); parent->type != ControlType::window;
+       parent = &parent_row(*parent)) {
+    left += scaled(parent->left, dpi);
+    top += scaled(parent->top, dpi);
+  }
   return {left, top, left + scaled(row.width, dpi), top + height};
+}
+
+const ControlDescription& Win32MainWindow::parent_row(const ControlDescription& row) const {
+  return description_[control_by_name_.find(row.parent)->second];
 }
 
 // One font and one setting of the margins per control: an EDIT lays its

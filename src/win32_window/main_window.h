@@ -72,12 +72,14 @@ class Win32MainWindow {
 
   void create_window(const ControlDescription& row);
   void create_controls(UINT dpi);
-  HWND create_control(const ControlDescription& row, HWND parent, int control_id, const RECT& area);
+  HWND create_control(const ControlDescription& row, int control_id, const RECT& area);
   void bind_fields();
   void add_tooltips();
   void annotate_controls();
   void choose_window_font(UINT dpi);
+  // Where the control lies in the window's client area.
   RECT control_area(const ControlDescription& row, UINT dpi) const;
+  const ControlDescription& parent_row(const ControlDescription& row) const;
   void style_control(const Control& control, UINT dpi);
   void size_window(UINT dpi);
   const Control* control_record(HWND control) const;
