@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cost_model/calculator.h"
@@ -21,13 +20,16 @@ namespace abacus {
 
 // The program's one window on Windows, built from its description by one
 // loop: the group boxes, labels, EDIT fields and the quick-clear button, each
-// at its described place scaled to the monitor's DPI. The EDIT controls are
-// the cells that hold the field texts. The constructor builds the window
-// hidden and throws std::runtime_error when the description is faulty or the
-// system refuses a control; start-up turns that into the error box.
+// a child of the window at its described place scaled to the monitor's DPI,
+// so that every notification comes straight to the window. The EDIT
+// controls are the cells that hold the field texts. The constructor builds
+// the window hidden and throws std::runtime_error when the description is
+// faulty or the system refuses a control; start-up turns that into the error
+// box.
 //
 // The window procedure hands each message to one small member function; the
-// object is reached from the window through GWLP_USERDATA.
+// object is reached from the window through GWLP_USERDATA, and from the
+// message loop through a window property.
 class Win32MainWindow {
  public:
   explicit Win32MainWindow(std::span<const ControlDescription> description = window_description());
