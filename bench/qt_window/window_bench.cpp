@@ -126,7 +126,6 @@ void show_and_paint(QWidget& window) {
 void real_window_start_up(benchmark::State& state) {
   for (auto _ : state) {
     auto window = std::make_unique<abacus::MainWindow>();
-    emit window->created();
     show_and_paint(*window);
     state.PauseTiming();
     window.reset();
@@ -240,7 +239,6 @@ int report_first_frame(const std::string& which) {
   std::unique_ptr<QWidget> window;
   if (which == "real") {
     auto real = std::make_unique<abacus::MainWindow>();
-    emit real->created();
     window = std::move(real);
   } else {
     window = build_bare_window().window;

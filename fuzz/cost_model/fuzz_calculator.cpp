@@ -156,11 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fields.focus_lost(field);
         break;
       case 5:
-        if (input.ConsumeBool()) {
-          calculator.quick_clear();
-        } else {
-          fields.character_typed(field, input.ConsumeIntegral<char32_t>());
-        }
+        calculator.quick_clear();
         break;
     }
     if (deepest > 4) fail("handlers nested " + std::to_string(deepest) + " deep");

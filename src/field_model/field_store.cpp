@@ -199,14 +199,6 @@ void FieldStore::focus_lost(FieldIndex field) {
   impl_->notify(field);
 }
 
-bool FieldStore::character_typed(std::string_view name, char32_t character) const {
-  return character_typed(impl_->find(name), character);
-}
-
-bool FieldStore::character_typed(FieldIndex field, char32_t character) const {
-  return accepts_character(impl_->at(field).definition.kind, character);
-}
-
 void FieldStore::set_write_observer(
     std::function<void(std::string_view name, std::string_view text)> observer) {
   impl_->observer = std::move(observer);

@@ -83,9 +83,6 @@ class FieldStore {
   // fields are left alone.
   void focus_lost(std::string_view name);
   void focus_lost(FieldIndex field);
-  // Whether a typed character reaches the field.
-  bool character_typed(std::string_view name, char32_t character) const;
-  bool character_typed(FieldIndex field, char32_t character) const;
 
   // Called for every change the store makes or is told of (writes, user
   // changes, tidyings), after the text is stored and before the notification

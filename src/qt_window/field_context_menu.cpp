@@ -62,9 +62,12 @@ EditMenuContext context_of(const FieldEdit& edit) {
 QMenu* make_field_context_menu(FieldEdit& edit) {
   auto* menu = new QMenu(&edit);
   const EditMenuContext box = context_of(edit);
-  for (const EditMenuEntry& entry : edit_menu_entries()) {
-    if (!offered(entry, box.read_only)) continue;
-    if (entry.after_separator && !menu->isEmpty()) menu->addSeparator();
+  for (const EditMenuLine& line : edit_menu_lines(box.read_only)) {
+    if (line.is_separator()) {
+      menu->addSeparator();
+      continue;
+    }
+    const EditMenuEntry& entry = *line.entry;
     QAction* action = menu->addAction(
         QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
     action->setEnabled(enabled(entry.command, box));

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
@@ -16,11 +15,15 @@
 #include <utility>
 #include <vector>
 
-#include "cost_model/catalogue.h"
 #include "field_model/scoped_hold.h"
 #include "qt_window/field_edit.h"
 #include "qt_window/group_frame.h"
+#include "window_model/accessible_name.h"
+#include "window_model/client_extent.h"
 #include "window_model/description_checks.h"
+#include "window_model/field_background.h"
+#include "window_model/mnemonic.h"
+#include "window_model/stacking_order.h"
 #include "window_model/tab_order.h"
 
 namespace abacus {
@@ -86,9 +89,9 @@ QWidget* make_field(const ControlDescription& row, QWidget* parent) {
   auto* edit = new FieldEdit(row.kind, row.max_length, parent);
   edit->setFont(figure_font());
   edit->show_written_text(to_qstring(row.text));
-  edit->setAccessibleName(to_qstring(catalogue_entry(row.name).label));
+  edit->setAccessibleName(to_qstring(accessible_name(row)));
   set_colour(*edit, QPalette::Text, to_qcolor(row.text_colour));
-  set_colour(*edit, QPalette::Base, Qt::white);
+  set_colour(*edit, QPalette::Base, to_qcolor(kFieldBackground));
   edit->setEnabled(row.enabled);
   return edit;
 }
@@ -101,7 +104,7 @@ QWidget* make_button(const ControlDescription& row, QWidget* parent) {
   // The window runs Alt+D itself, at once; QPushButton's own mnemonic would
   // press the button later, after an animation.
   button->setShortcut(QKeySequence());
-  button->setAccessibleName(to_qstring(row.text).remove(u'&'));
+  button->setAccessibleName(to_qstring(accessible_name(row)));
   set_colour(*button, QPalette::ButtonText, to_qcolor(row.text_colour));
   button->setEnabled(row.enabled);
   return button;
@@ -161,16 +164,17 @@ void MainWindow::build(std::span<const ControlDescription> description) {
     control->setObjectName(to_qstring(row.name));
     control->setGeometry(row.left, row.top, row.width, row.height);
     controls_.emplace(row.name, control);
-    if (parent->second == this) {
-      controls_extent_ =
-          controls_extent_.expandedTo(QSize(row.left + row.width, row.top + row.height));
-    }
   }
+  const PixelSize extent = client_extent(description);
+  controls_extent_ = QSize(extent.width, extent.height);
 
-  // Group boxes lie below everything drawn in them, and a label above the
-  // field it touches.
-  for (QGroupBox* box : findChildren<QGroupBox*>()) box->lower();
-  for (QLabel* label : findChildren<QLabel*>()) label->raise();
+  // Each control is made above those before it; only the layers move.
+  for (const ControlDescription& row : description.subspan(1)) {
+    if (stacking_layer(row.type) == StackingLayer::beneath) control(row.name)->lower();
+  }
+  for (const ControlDescription& row : description.subspan(1)) {
+    if (stacking_layer(row.type) == StackingLayer::above) control(row.name)->raise();
+  }
 
   set_tab_order(description);
   fit_outer_size();
@@ -189,7 +193,10 @@ QWidget* MainWindow::build_control(const ControlDescription& row, QWidget* paren
     }
     case ControlType::button: {
       QWidget* button = make_button(row, parent);
-      if (row.name == kQuickClearButton) clear_button_ = static_cast<QPushButton*>(button);
+      if (row.name == kQuickClearButton) {
+        clear_button_ = static_cast<QPushButton*>(button);
+        clear_mnemonic_ = mnemonic_letter(row.text);
+      }
       return button;
     }
     case ControlType::window:
@@ -204,9 +211,12 @@ void MainWindow::bind_fields() {
   for (const auto& [name, edit] : fields_) edit->attach(fields, fields.index_of(name));
   if (clear_button_ == nullptr) return;
   connect(clear_button_, &QPushButton::clicked, this, [this] { calculator_->quick_clear(); });
-  // Alt+D clicks the button wherever the focus is, and leaves it there.
-  auto* alt_d = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), this);
-  connect(alt_d, &QShortcut::activated, this, [this] {
+  // Alt and its mnemonic click the button wherever the focus is, and leave
+  // it there. Qt's keys for the letters are the letters' codes.
+  if (clear_mnemonic_ == 0) return;
+  auto* alt_mnemonic =
+      new QShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(clear_mnemonic_)), this);
+  connect(alt_mnemonic, &QShortcut::activated, this, [this] {
     if (clear_button_->isVisible() && clear_button_->isEnabled()) clear_button_->click();
   });
 }

@@ -39,11 +39,6 @@ class MainWindow : public QWidget {
   // The control of that name, or nullptr.
   QWidget* control(std::string_view name) const;
 
- signals:
-  // Raised once when the window and all its controls exist, before it shows.
-  // The window does not raise it itself: whoever loads the window does.
-  void created();
-
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -62,6 +57,7 @@ class MainWindow : public QWidget {
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, FieldEdit*, std::less<>> fields_;
   QPushButton* clear_button_ = nullptr;
+  char clear_mnemonic_ = 0;  // the letter Alt presses the button with
   QSize outer_size_;
   QSize controls_extent_;
   QSize fixed_client_size_;

@@ -64,9 +64,7 @@ int run_start_routine(const StartupBindings& bindings) {
     return fatal_error(bindings, kWindowLoadFailure, 0);
   }
 
-  QObject::connect(window.get(), &MainWindow::created, window.get(),
-                   [&bindings, &window] { bindings.created(*window); });
-  emit window->created();
+  bindings.created(*window);
   place_centred(*window);
   window->show();
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "win32_window/field_menu.h"
+#include "win32_window/system_handles.h"
 #include "win32_window/wide_text.h"
 #include "window_model/shown_field_text.h"
 
@@ -91,19 +92,16 @@ LRESULT undo(FieldControl& field, HWND edit, UINT message, WPARAM wparam, LPARAM
 std::u16string shown_text_of(HWND edit, std::wstring_view text) {
   RECT area{};
   SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-  HDC dc = GetDC(edit);
-  const HGDIOBJ old_font =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-  std::u16string shown = shown_field_text(
-      as_utf16(text), GetFocus() == edit, area.right - area.left, [dc](std::u16string_view part) {
+  const WindowDc dc(edit);
+  const SelectedObject font(dc.get(),
+                            reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+  return shown_field_text(
+      as_utf16(text), GetFocus() == edit, area.right - area.left, [&dc](std::u16string_view part) {
         const std::wstring wide(as_wide(part));
         SIZE extent{};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        GetTextExtentPoint32W(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &extent);
         return static_cast<int>(extent.cx);
       });
-  SelectObject(dc, old_font);
-  ReleaseDC(edit, dc);
-  return shown;
 }
 
 // Without the focus a text too wide for the field is drawn here, cut with an
@@ -119,8 +117,8 @@ bool paint_cut_text(HWND edit, bool read_only) {
   if (as_utf16(text) == shown) return false;
   RECT area{};
   SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-  PAINTSTRUCT paint{};
-  HDC dc = BeginPaint(edit, &paint);
+  const PaintDc paint(edit);
+  HDC dc = paint.get();
   if (dc == nullptr) return false;
   // The parent gives the colours, as it does for the EDIT's own drawing.
   auto brush = reinterpret_cast<HBRUSH>(
@@ -130,14 +128,11 @@ bool paint_cut_text(HWND edit, bool read_only) {
   RECT client{};
   GetClientRect(edit, &client);
   FillRect(dc, &client, brush);
-  const HGDIOBJ old_font =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+  const SelectedObject font(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
   SetBkMode(dc, TRANSPARENT);
   const std::wstring wide(as_wide(shown));
   ExtTextOutW(dc, area.left, area.top, ETO_CLIPPED, &area, wide.c_str(),
               static_cast<UINT>(wide.size()), nullptr);
-  SelectObject(dc, old_font);
-  EndPaint(edit, &paint);
   return true;
 }
 

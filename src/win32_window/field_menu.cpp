@@ -69,13 +69,14 @@ void show_field_menu(HWND edit, bool read_only, LPARAM where) {
   const EditMenuContext box = context_of(edit, read_only);
   HMENU menu = CreatePopupMenu();
   if (menu == nullptr) return;
-  bool first = true;
-  for (const EditMenuEntry& entry : edit_menu_entries()) {
-    if (!offered(entry, read_only)) continue;
-    if (entry.after_separator && !first) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  for (const EditMenuLine& line : edit_menu_lines(read_only)) {
+    if (line.is_separator()) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    const EditMenuEntry& entry = *line.entry;
     AppendMenuW(menu, MF_STRING | (enabled(entry.command, box) ? MF_ENABLED : MF_GRAYED),
                 command_id(entry.command), to_wide(entry.text).c_str());
-    first = false;
   }
   POINT point{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
   if (where == -1) {

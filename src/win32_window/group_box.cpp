@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "win32_window/system_handles.h"
 #include "win32_window/wide_text.h"
 
 namespace abacus {
@@ -13,20 +14,18 @@ namespace {
 constexpr UINT_PTR kGroupBoxSubclassId = 2;
 
 struct GroupBoxState {
-  HWND owner;
   COLORREF caption_colour;
 };
 
 void paint_group_box(HWND box, const GroupBoxState& state) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(box, &paint);
+  const PaintDc paint(box);
+  HDC dc = paint.get();
   RECT client;
   GetClientRect(box, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_3DFACE));
 
   const auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
-  const HGDIOBJ old_font =
-      SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+  const SelectedObject selected(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
   TEXTMETRICW metrics;
   GetTextMetricsW(dc, &metrics);
 
@@ -49,8 +48,6 @@ void paint_group_box(HWND box, const GroupBoxState& state) {
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_TOP);
   }
-  SelectObject(dc, old_font);
-  EndPaint(box, &paint);
 }
 
 LRESULT CALLBACK group_box_subclass_procedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
@@ -62,12 +59,6 @@ LRESULT CALLBACK group_box_subclass_procedure(HWND box, UINT message, WPARAM wpa
       return 0;
     case WM_ERASEBKGND:
       return 1;
-    case WM_COMMAND:
-    case WM_DRAWITEM:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      return SendMessageW(state->owner, message, wparam, lparam);
     case WM_NCDESTROY:
       RemoveWindowSubclass(box, group_box_subclass_procedure, kGroupBoxSubclassId);
       delete state;
@@ -80,18 +71,16 @@ LRESULT CALLBACK group_box_subclass_procedure(HWND box, UINT message, WPARAM wpa
 
 }  // namespace
 
-HWND create_group_box(const ControlDescription& row, HWND parent, HWND owner, int control_id,
+HWND create_group_box(const ControlDescription& row, HWND parent, int control_id,
                       const RECT& area) {
-  // A control parent, so that the dialog keys reach the fields inside.
-  HWND box =
-      CreateWindowExW(WS_EX_CONTROLPARENT, L"BUTTON", to_wide(row.text).c_str(),
-                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_GROUPBOX,
-                      area.left, area.top, area.right - area.left, area.bottom - area.top, parent,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
-                      GetModuleHandleW(nullptr), nullptr);
+  HWND box = CreateWindowExW(0, L"BUTTON", to_wide(row.text).c_str(),
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, area.left,
+                             area.top, area.right - area.left, area.bottom - area.top, parent,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
+                             GetModuleHandleW(nullptr), nullptr);
   if (box == nullptr) return nullptr;
   const Colour colour = row.text_colour;
-  auto* state = new GroupBoxState{owner, RGB(colour.red, colour.green, colour.blue)};
+  auto* state = new GroupBoxState{RGB(colour.red, colour.green, colour.blue)};
   if (!SetWindowSubclass(box, group_box_subclass_procedure, kGroupBoxSubclassId,
                          reinterpret_cast<DWORD_PTR>(state))) {
     delete state;

@@ -4,16 +4,19 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <tuple>
 
-#include "cost_model/catalogue.h"
 #include "cost_model/explanation.h"
 #include "field_model/scoped_hold.h"
 #include "win32_window/dpi_scaling.h"
 #include "win32_window/field_accessibility.h"
 #include "win32_window/group_box.h"
 #include "win32_window/wide_text.h"
+#include "window_model/accessible_name.h"
+#include "window_model/client_extent.h"
 #include "window_model/description_checks.h"
+#include "window_model/field_background.h"
+#include "window_model/mnemonic.h"
+#include "window_model/stacking_order.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_placement.h"
 #include "window_model/working_tooltip.h"
@@ -23,6 +26,9 @@ namespace abacus {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"RecipeAbacusMainWindow";
+// The property by which the window leads to its object: the message loop
+// asks it of every message's window.
+constexpr wchar_t kWindowProperty[] = L"RecipeAbacusMainWindow";
 // The program's icon in its resources: 16 x 16 and 32 x 32, in 16 and 256
 // colours.
 constexpr int kIconResource = 1;
@@ -31,9 +37,6 @@ constexpr int kIconResource = 1;
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExtendedStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
-// The smallest font a field may take to show its longest typed number whole,
-// in fifths of the window's font.
-constexpr int kSmallestFieldFontFifths = 4;
 
 COLORREF to_colorref(Colour colour) {
   return RGB(colour.red, colour.green, colour.blue);
@@ -51,7 +54,7 @@ void register_window_class(WNDPROC procedure) {
   window_class.hInstance = GetModuleHandleW(nullptr);
   window_class.hIcon = program_icon(GetSystemMetrics(SM_CXICON));
   window_class.hIconSm = program_icon(GetSystemMetrics(SM_CXSMICON));
-  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
   window_class.lpszClassName = kWindowClass;
   RegisterClassExW(&window_class);
@@ -59,18 +62,6 @@ void register_window_class(WNDPROC procedure) {
 
 [[noreturn]] void fail(std::string_view what, std::string_view name) {
   throw std::runtime_error(std::string(what) + " " + std::string(name));
-}
-
-// Labels lie above the fields they touch, the fields and the button follow
-// their tab positions, group boxes lie beneath everything drawn in them.
-auto stacking_key(const ControlDescription& row) {
-  const int layer = row.type == ControlType::label ? 0 : row.type == ControlType::group_box ? 2 : 1;
-  return std::make_tuple(layer, row.tab_position);
-}
-
-// The longest number a player can type into a field: its limit in digits.
-std::wstring longest_typed_number(const ControlDescription& row) {
-  return std::wstring(static_cast<std::size_t>(std::max(row.max_length, 0)), L'9');
 }
 
 // The field's working as explain_field gives it, lines joined by "\n"; empty
@@ -81,44 +72,27 @@ std::wstring field_working(HWND edit) {
   return to_wide(explain_field(*field->fields, field->field));
 }
 
-// The button's caption as heard: its mnemonic's ampersand is no letter.
-std::wstring spoken_caption(std::string_view caption) {
-  std::wstring spoken = to_wide(caption);
-  std::erase(spoken, L'&');
-  return spoken;
-}
-
 }  // namespace
 
+// Whatever part of the window a throw leaves is destroyed with its members.
 Win32MainWindow::Win32MainWindow(std::span<const ControlDescription> description)
     : description_(description) {
   check_window_description(description_);
   tab_order_ = tab_order(description_);
-  try {
-    create_window(description_.front());
-    const UINT dpi = dpi_of(window_);
-    choose_window_font(dpi);
-    create_controls(dpi);
-    bind_fields();
-    add_tooltips();
-    annotate_controls();
-    size_window(dpi);
-  } catch (...) {
-    if (window_ != nullptr) DestroyWindow(window_);
-    for (const auto& [height, font] : fonts_) DeleteObject(font);
-    if (field_brush_ != nullptr) DeleteObject(field_brush_);
-    throw;
-  }
+  create_window(description_.front());
+  const UINT dpi = dpi_of(window_.get());
+  choose_window_font(dpi);
+  create_controls(dpi);
+  bind_fields();
+  add_tooltips();
+  annotate_controls();
+  size_window(dpi);
 }
 
-Win32MainWindow::~Win32MainWindow() {
-  if (window_ != nullptr) DestroyWindow(window_);
-  for (const auto& [height, font] : fonts_) DeleteObject(font);
-  if (field_brush_ != nullptr) DeleteObject(field_brush_);
-}
+Win32MainWindow::~Win32MainWindow() = default;
 
 HWND Win32MainWindow::handle() const {
-  return window_;
+  return window_.get();
 }
 
 HWND Win32MainWindow::control(std::string_view name) const {
@@ -142,47 +116,37 @@ HWND Win32MainWindow::tooltip() const {
 Win32MainWindow* Win32MainWindow::containing(HWND window) {
   HWND root = window == nullptr ? nullptr : GetAncestor(window, GA_ROOT);
   if (root == nullptr) return nullptr;
-  wchar_t class_name[64] = {};
-  GetClassNameW(root, class_name, static_cast<int>(std::size(class_name)));
-  if (std::wstring_view(class_name) != kWindowClass) return nullptr;
-  return reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+  return static_cast<Win32MainWindow*>(GetPropW(root, kWindowProperty));
 }
 
 void Win32MainWindow::create_window(const ControlDescription& row) {
   INITCOMMONCONTROLSEX common_controls{sizeof common_controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common_controls);
   register_window_class(&procedure);
-  window_ = CreateWindowExW(kWindowExtendedStyle, kWindowClass, to_wide(row.text).c_str(),
-                            kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, row.width, row.height,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (window_ == nullptr) fail("the system made no window for", row.name);
-  controls_.push_back({&row, window_});
+  window_.hold(CreateWindowExW(kWindowExtendedStyle, kWindowClass, to_wide(row.text).c_str(),
+                               kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, row.width, row.height,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), this));
+  if (window_.get() == nullptr) fail("the system made no window for", row.name);
+  controls_.push_back({&row, window_.get()});
   control_by_name_.emplace(row.name, 0);
-
-  field_brush_ = CreateSolidBrush(RGB(255, 255, 255));
-  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof base_font_, &base_font_);
-  HDC screen = GetDC(nullptr);
-  base_font_dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  field_brush_.reset(CreateSolidBrush(to_colorref(kFieldBackground)));
 }
 
-// Controls are made in stacking order, each new one beneath those before
-// it: group boxes first (they hold controls), then moved beneath everything.
 // One tool per field, its text asked for (TTN_GETDISPINFOW) when it shows.
 void Win32MainWindow::add_tooltips() {
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                             CW_USEDEFAULT, CW_USEDEFAULT, window_.get(), nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   if (tooltip_ == nullptr) return;  // a field without its working is still a field
   // Several lines, each as wide as it needs, up long enough to be read.
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scaled(480, dpi_of(window_)));
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scaled(480, dpi_of(window_.get())));
   SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kWorkingShownMilliseconds, 0));
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window_;
+    tool.hwnd = window_.get();
     tool.uId = reinterpret_cast<UINT_PTR>(field->edit);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -193,49 +157,43 @@ void Win32MainWindow::add_tooltips() {
 // a field's description is its working, made when a reader asks for it.
 void Win32MainWindow::annotate_controls() {
   for (const std::unique_ptr<FieldControl>& field : fields_) {
-    const std::string_view name = name_of(field->edit);
-    field->accessible = {to_wide(catalogue_entry(name).label), &field_working};
+    field->accessible = {to_wide(accessible_name(*control_record(field->edit)->row)),
+                         &field_working};
   }
   if (clear_button_ != nullptr) {
-    annotate_accessible(clear_button_, {spoken_caption(control_record(clear_button_)->row->text)});
+    annotate_accessible(clear_button_,
+                        {to_wide(accessible_name(*control_record(clear_button_)->row))});
   }
 }
 
 void Win32MainWindow::create_controls(UINT dpi) {
-  std::vector<std::size_t> order;
   for (std::size_t index = 1; index < description_.size(); ++index) {
-    order.push_back(index);
     control_by_name_.emplace(description_[index].name, index);
   }
-  std::ranges::stable_sort(order, {}, [this](std::size_t index) {
-    const ControlDescription& row = description_[index];
-    return std::make_tuple(row.type == ControlType::group_box ? 0 : 1, stacking_key(row));
-  });
   controls_.resize(description_.size(), Control{nullptr, nullptr});
   for (std::size_t index = 1; index < description_.size(); ++index) {
     controls_[index].row = &description_[index];
   }
-  for (const std::size_t index : order) {
+  // Each control is made beneath those before it.
+  for (const std::size_t index : stacking_order(description_)) {
     const ControlDescription& row = description_[index];
-    HWND parent = controls_[control_by_name_.find(row.parent)->second].handle;
     const int control_id = kFirstControlId + static_cast<int>(index);
-    const RECT area = control_area(row, dpi);
-    HWND handle = parent == nullptr ? nullptr : create_control(row, parent, control_id, area);
+    HWND handle = create_control(row, control_id, control_area(row, dpi));
     if (handle == nullptr) fail("the system made no control for", row.name);
     controls_[index].handle = handle;
     style_control(controls_[index], dpi);
-    if (row.type == ControlType::button && row.name == kQuickClearButton) clear_button_ = handle;
-  }
-  for (const Control& control : controls_) {
-    if (control.row->type == ControlType::group_box) {
-      SetWindowPos(control.handle, HWND_BOTTOM, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (row.type == ControlType::button && row.name == kQuickClearButton) {
+      clear_button_ = handle;
+      clear_mnemonic_ = mnemonic_letter(row.text);
     }
   }
 }
 
-HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent, int control_id,
+// Every control is the window's own child, at its place in the window:
+// its notifications come straight to the window.
+HWND Win32MainWindow::create_control(const ControlDescription& row, int control_id,
                                      const RECT& area) {
+  HWND parent = window_.get();
   const int left = area.left;
   const int top = area.top;
   const int width = area.right - area.left;
@@ -244,7 +202,7 @@ HWND Win32MainWindow::create_control(const ControlDescription& row, HWND parent,
   const DWORD enabled = row.enabled ? 0 : WS_DISABLED;
   switch (row.type) {
     case ControlType::group_box:
-      return create_group_box(row, parent, window_, control_id, area);
+      return create_group_box(row, parent, control_id, area);
     case ControlType::label:
       // Drawn by the window, so that a disabled label looks like the others.
       return CreateWindowExW(0, L"STATIC", to_wide(row.text).c_str(),
@@ -292,92 +250,44 @@ void Win32MainWindow::bind_fields() {
   }
 }
 
-HFONT Win32MainWindow::font_of_height(int height) {
-  if (const auto found = fonts_.find(height); found != fonts_.end()) return found->second;
-  LOGFONTW font = base_font_;
-  font.lfHeight = height;
-  font.lfWidth = 0;
-  HFONT made = CreateFontIndirectW(&font);
-  if (made == nullptr) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  fonts_.emplace(height, made);
-  return made;
-}
-
-// The window's font, unless the field's longest typed number would not show
-// whole in it: then the largest smaller size that shows it, down to four
-// fifths of the window's font. Where even that is too small the field keeps
-// the window's font and scrolls, as any EDIT does.
-HFONT Win32MainWindow::font_for_field(const Control& field, UINT dpi, int margin) {
-  const std::wstring longest = longest_typed_number(*field.row);
-  if (longest.empty()) return window_font_;
-  RECT client;
-  GetClientRect(field.handle, &client);
-  // One pixel is left for the caret after the last digit.
-  const int room = client.right - 2 * margin - 1;
-  const auto fitted = fitted_fonts_.find({room, static_cast<int>(longest.size())});
-  if (fitted != fitted_fonts_.end()) return fitted->second;
-  const int window_height = MulDiv(base_font_.lfHeight, static_cast<int>(dpi), base_font_dpi_);
-  const int sign = window_height < 0 ? -1 : 1;
-  const int smallest = window_height * kSmallestFieldFontFifths / 5;
-  HDC dc = GetDC(field.handle);
-  const auto width_at = [&](int height) {
-    const HGDIOBJ old = SelectObject(dc, font_of_height(height));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, longest.c_str(), static_cast<int>(longest.size()), &extent);
-    SelectObject(dc, old);
-    return static_cast<int>(extent.cx);
-  };
-  // Digits grow with the font's height, so the first guess below the
-  // window's font is the proportional one; each size tried costs a font.
-  HFONT chosen = window_font_;
-  const int window_width = width_at(window_height);
-  if (window_width > room && window_width > 0) {
-    for (int height = window_height * room / window_width; height * sign >= smallest * sign;
-         height -= sign) {
-      if (width_at(height) <= room) {
-        chosen = font_of_height(height);
-        break;
-      }
-    }
-  }
-  ReleaseDC(field.handle, dc);
-  fitted_fonts_.emplace(std::make_pair(room, static_cast<int>(longest.size())), chosen);
-  return chosen;
-}
-
 void Win32MainWindow::choose_window_font(UINT dpi) {
-  window_font_ = font_of_height(MulDiv(base_font_.lfHeight, static_cast<int>(dpi), base_font_dpi_));
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
+  HFONT font = fonts_.use_dpi(dpi);
+  SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   // A field is never lower than a line of its font and its sunken border.
-  HDC dc = GetDC(window_);
-  const HGDIOBJ old_font = SelectObject(dc, window_font_);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old_font);
-  ReleaseDC(window_, dc);
-  minimum_field_height_ = metrics.tmHeight + 2 * system_metric(SM_CYEDGE, dpi);
-  fitted_fonts_.clear();
+  minimum_field_height_ =
+      fonts_.window_line_height(window_.get()) + 2 * system_metric(SM_CYEDGE, dpi);
 }
 
+// A control in a group box lies at the box's place plus its own, each scaled
+// on its own, where it lay when the box was its parent.
 RECT Win32MainWindow::control_area(const ControlDescription& row, UINT dpi) const {
   int height = scaled(row.height, dpi);
   if (row.type == ControlType::field) height = std::max(height, minimum_field_height_);
-  const int left = scaled(row.left, dpi);
-  const int top = scaled(row.top, dpi);
+  int left = scaled(row.left, dpi);
+  int top = scaled(row.top, dpi);
+  for (const ControlDescription* parent = &parent_row(row); parent->type != ControlType::window;
+       parent = &parent_row(*parent)) {
+    left += scaled(parent->left, dpi);
+    top += scaled(parent->top, dpi);
+  }
   return {left, top, left + scaled(row.width, dpi), top + height};
+}
+
+const ControlDescription& Win32MainWindow::parent_row(const ControlDescription& row) const {
+  return description_[control_by_name_.find(row.parent)->second];
 }
 
 // One font and one setting of the margins per control: an EDIT lays its
 // text out again for each.
 void Win32MainWindow::style_control(const Control& control, UINT dpi) {
   if (control.row->type != ControlType::field) {
-    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), FALSE);
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.window_font()), FALSE);
     return;
   }
   // Narrow inner margins, so that a 40-pixel field shows six digits. A new
   // font resets them, so they come after it.
   const int margin = scaled(1, dpi);
-  HFONT font = font_for_field(control, dpi, margin);
+  HFONT font = fonts_.figure_font(control.handle, *control.row, margin);
   SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                MAKELPARAM(margin, margin));
@@ -386,35 +296,34 @@ void Win32MainWindow::style_control(const Control& control, UINT dpi) {
 // The described outer size, or larger where the frame leaves too little room
 // for the controls.
 void Win32MainWindow::size_window(UINT dpi) {
-  SIZE extent{0, 0};
-  for (const Control& control : controls_) {
-    if (control.handle == window_ || control.row->parent != description_.front().name) continue;
-    const RECT area = control_area(*control.row, dpi);
-    extent.cx = std::max(extent.cx, area.right);
-    extent.cy = std::max(extent.cy, area.bottom);
-  }
+  const PixelSize reach = client_extent(description_, [this, dpi](const ControlDescription& row) {
+    const RECT area = control_area(row, dpi);
+    return PixelRectangle{area.left, area.top, area.right, area.bottom};
+  });
+  const SIZE extent{reach.width, reach.height};
   const ControlDescription& window = description_.front();
   const SIZE needed = outer_size_for_client(extent, kWindowStyle, kWindowExtendedStyle, dpi);
   const int width = std::max(scaled(window.width, dpi), static_cast<int>(needed.cx));
   const int height = std::max(scaled(window.height, dpi), static_cast<int>(needed.cy));
-  SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window_.get(), nullptr, 0, 0, width, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32MainWindow::show_centred() {
-  const UINT dpi = dpi_of(window_);
+  const UINT dpi = dpi_of(window_.get());
   // The centring works in the description's pixels.
   const PixelSize screen{MulDiv(GetSystemMetrics(SM_CXSCREEN), 96, static_cast<int>(dpi)),
                          MulDiv(GetSystemMetrics(SM_CYSCREEN), 96, static_cast<int>(dpi))};
   const PixelPoint corner = centred_window_position(screen);
-  SetWindowPos(window_, nullptr, scaled(corner.x, dpi), scaled(corner.y, dpi), 0, 0,
+  SetWindowPos(window_.get(), nullptr, scaled(corner.x, dpi), scaled(corner.y, dpi), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ShowWindow(window_, SW_SHOWNORMAL);
-  UpdateWindow(window_);
+  ShowWindow(window_.get(), SW_SHOWNORMAL);
+  UpdateWindow(window_.get());
 }
 
 const Win32MainWindow::Control* Win32MainWindow::control_record(HWND control) const {
   if (control == nullptr) return nullptr;
-  if (control == window_) return &controls_.front();
+  if (control == window_.get()) return &controls_.front();
   const int index = GetDlgCtrlID(control) - kFirstControlId;
   if (index <= 0 || static_cast<std::size_t>(index) >= controls_.size()) return nullptr;
   const Control& record = controls_[static_cast<std::size_t>(index)];
@@ -422,7 +331,8 @@ const Win32MainWindow::Control* Win32MainWindow::control_record(HWND control) co
 }
 
 bool Win32MainWindow::handle_window_key(const MSG& message) {
-  if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
+  if (window_.get() == nullptr ||
+      (message.hwnd != window_.get() && !IsChild(window_.get(), message.hwnd))) {
     return false;
   }
   const bool control_held = GetKeyState(VK_CONTROL) < 0;
@@ -442,8 +352,10 @@ bool Win32MainWindow::handle_window_key(const MSG& message) {
           return false;
       }
     case WM_SYSKEYDOWN: {
-      const bool alt_held = (message.lParam & (1 << 29)) != 0;
-      if (alt_held && !control_held && !shift_held && message.wParam == 'D') {
+      const bool alt_held = (HIWORD(message.lParam) & KF_ALTDOWN) != 0;
+      // The letters' virtual keys are their upper-case codes.
+      if (alt_held && !control_held && !shift_held && clear_mnemonic_ != 0 &&
+          message.wParam == static_cast<WPARAM>(clear_mnemonic_)) {
         click_quick_clear();
         return true;
       }
@@ -478,7 +390,7 @@ void Win32MainWindow::click_quick_clear() {
       !IsWindowEnabled(clear_button_)) {
     return;
   }
-  SendMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(clear_button_), BN_CLICKED),
+  SendMessageW(window_.get(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(clear_button_), BN_CLICKED),
                reinterpret_cast<LPARAM>(clear_button_));
 }
 
@@ -488,6 +400,7 @@ LRESULT CALLBACK Win32MainWindow::procedure(HWND window, UINT message, WPARAM wp
     // From here on the object is reachable from its window.
     auto* created = reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    SetPropW(window, kWindowProperty, created);
   }
   auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
@@ -522,7 +435,8 @@ LRESULT CALLBACK Win32MainWindow::procedure(HWND window, UINT message, WPARAM wp
       return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      self->window_ = nullptr;
+      RemovePropW(window, kWindowProperty);
+      self->window_.let_go();
       break;
     default:
       break;
@@ -574,12 +488,11 @@ LRESULT Win32MainWindow::on_draw_item(const DRAWITEMSTRUCT& item) {
   FillRect(item.hDC, &area, GetSysColorBrush(COLOR_3DFACE));
   const std::wstring text = to_wide(record->row->text);
   const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
-  const HGDIOBJ old_font = SelectObject(item.hDC, font != nullptr ? font : window_font_);
+  const SelectedObject selected(item.hDC, font != nullptr ? font : fonts_.window_font());
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, to_colorref(record->row->text_colour));
   DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &area,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(item.hDC, old_font);
   return TRUE;
 }
 
@@ -588,8 +501,8 @@ LRESULT Win32MainWindow::on_control_colour(HDC dc, HWND control) {
   if (record != nullptr && record->row->type == ControlType::field) {
     // Read-only fields too are white: black on white, like the others.
     SetTextColor(dc, to_colorref(record->row->text_colour));
-    SetBkColor(dc, RGB(255, 255, 255));
-    return reinterpret_cast<LRESULT>(field_brush_);
+    SetBkColor(dc, to_colorref(kFieldBackground));
+    return reinterpret_cast<LRESULT>(field_brush_.get());
   }
   if (record != nullptr) SetTextColor(dc, to_colorref(record->row->text_colour));
   SetBkColor(dc, GetSysColor(COLOR_3DFACE));
@@ -599,10 +512,10 @@ LRESULT Win32MainWindow::on_control_colour(HDC dc, HWND control) {
 void Win32MainWindow::on_activate(WPARAM wparam) {
   if (LOWORD(wparam) == WA_INACTIVE) {
     const HWND focus = GetFocus();
-    if (focus != nullptr && IsChild(window_, focus)) remembered_focus_ = focus;
+    if (focus != nullptr && IsChild(window_.get(), focus)) remembered_focus_ = focus;
     return;
   }
-  if (IsIconic(window_)) return;
+  if (IsIconic(window_.get())) return;
   on_set_focus();
 }
 
@@ -627,15 +540,15 @@ void Win32MainWindow::on_set_focus() {
 void Win32MainWindow::on_dpi_changed(UINT dpi, const RECT& suggested) {
   choose_window_font(dpi);
   for (const Control& control : controls_) {
-    if (control.handle == window_) continue;
+    if (control.handle == window_.get()) continue;
     const RECT area = control_area(*control.row, dpi);
     SetWindowPos(control.handle, nullptr, area.left, area.top, area.right - area.left,
                  area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
     style_control(control, dpi);
   }
   size_window(dpi);
-  InvalidateRect(window_, nullptr, TRUE);
-  SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+  InvalidateRect(window_.get(), nullptr, TRUE);
+  SetWindowPos(window_.get(), nullptr, suggested.left, suggested.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

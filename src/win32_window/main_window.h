@@ -7,25 +7,29 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cost_model/calculator.h"
 #include "win32_window/field_accessibility.h"
 #include "win32_window/field_control.h"
+#include "win32_window/field_fonts.h"
+#include "win32_window/system_handles.h"
 #include "window_model/window_description.h"
 
 namespace abacus {
 
 // The program's one window on Windows, built from its description by one
 // loop: the group boxes, labels, EDIT fields and the quick-clear button, each
-// at its described place scaled to the monitor's DPI. The EDIT controls are
-// the cells that hold the field texts. The constructor builds the window
-// hidden and throws std::runtime_error when the description is faulty or the
-// system refuses a control; start-up turns that into the error box.
+// a child of the window at its described place scaled to the monitor's DPI,
+// so that every notification comes straight to the window. The EDIT
+// controls are the cells that hold the field texts. The constructor builds
+// the window hidden and throws std::runtime_error when the description is
+// faulty or the system refuses a control; start-up turns that into the error
+// box.
 //
 // The window procedure hands each message to one small member function; the
-// object is reached from the window through GWLP_USERDATA.
+// object is reached from the window through GWLP_USERDATA, and from the
+// message loop through a window property.
 class Win32MainWindow {
  public:
   explicit Win32MainWindow(std::span<const ControlDescription> description = window_description());
@@ -70,16 +74,16 @@ class Win32MainWindow {
 
   void create_window(const ControlDescription& row);
   void create_controls(UINT dpi);
-  HWND create_control(const ControlDescription& row, HWND parent, int control_id, const RECT& area);
+  HWND create_control(const ControlDescription& row, int control_id, const RECT& area);
   void bind_fields();
   void add_tooltips();
   void annotate_controls();
   void choose_window_font(UINT dpi);
+  // Where the control lies in the window's client area.
   RECT control_area(const ControlDescription& row, UINT dpi) const;
+  const ControlDescription& parent_row(const ControlDescription& row) const;
   void style_control(const Control& control, UINT dpi);
   void size_window(UINT dpi);
-  HFONT font_of_height(int height);
-  HFONT font_for_field(const Control& field, UINT dpi, int margin);
   const Control* control_record(HWND control) const;
   void move_focus(int step);
   void click_quick_clear();
@@ -97,26 +101,23 @@ class Win32MainWindow {
   ComApartment com_apartment_;  // made first, ended last: outlives every control
   std::span<const ControlDescription> description_;
   std::vector<std::size_t> tab_order_;  // row indices by tab position
-  HWND window_ = nullptr;
   std::vector<Control> controls_;
   std::map<std::string, std::size_t, std::less<>> control_by_name_;
   std::map<std::string_view, FieldControl*, std::less<>> field_by_name_;
   std::vector<std::unique_ptr<FieldControl>> fields_;
   HWND clear_button_ = nullptr;
+  char clear_mnemonic_ = 0;  // the letter Alt presses the button with
   HWND remembered_focus_ = nullptr;
-  LOGFONTW base_font_{};
-  int base_font_dpi_ = 96;
-  HFONT window_font_ = nullptr;
-  std::map<int, HFONT> fonts_;  // by height, all destroyed with the window
+  FieldFonts fonts_;
   int minimum_field_height_ = 0;
-  // The font that shows a field's longest number whole, by the room inside
-  // the field and the number's digits.
-  std::map<std::pair<int, int>, HFONT> fitted_fonts_;
-  HBRUSH field_brush_ = nullptr;
+  OwnedBrush field_brush_;
   HWND tooltip_ = nullptr;
   std::wstring tooltip_text_;  // the text the tooltip asked for last
   bool menu_open_ = false;
   std::unique_ptr<Calculator> calculator_;
+  // Last, so that it goes first: the controls' end still reaches the fields
+  // and the calculator, and the fonts and the brush outlive the controls.
+  OwnedWindow window_;
 };
 
 }  // namespace abacus

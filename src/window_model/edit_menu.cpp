@@ -27,6 +27,16 @@ bool offered(const EditMenuEntry& entry, bool read_only) {
   return entry.read_only_too || !read_only;
 }
 
+std::vector<EditMenuLine> edit_menu_lines(bool read_only) {
+  std::vector<EditMenuLine> lines;
+  for (const EditMenuEntry& entry : kEntries) {
+    if (!offered(entry, read_only)) continue;
+    if (entry.after_separator && !lines.empty()) lines.push_back({});
+    lines.push_back({&entry});
+  }
+  return lines;
+}
+
 bool enabled(EditCommand command, const EditMenuContext& box) {
   const bool changes_text = !box.read_only;
   switch (command) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace abacus {
 
@@ -34,6 +35,17 @@ struct EditMenuEntry {
 // No redo: the system's edit control has none, and an entry that can never
 // be chosen only clutters the menu.
 std::span<const EditMenuEntry> edit_menu_entries();
+
+// One line of the menu as it opens: an entry, or a separator.
+struct EditMenuLine {
+  const EditMenuEntry* entry = nullptr;  // null for a separator
+  bool is_separator() const { return entry == nullptr; }
+};
+
+// The menu of a box, read-only or not, line by line: the entries it offers,
+// with a separator before each that asks for one, unless nothing stands
+// above it. A toolkit adds the lines in this order and nothing else.
+std::vector<EditMenuLine> edit_menu_lines(bool read_only);
 
 // What the box is like when its menu opens.
 struct EditMenuContext {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "field_model/input_kind.h"
+
 namespace abacus {
 namespace {
 
@@ -267,7 +269,8 @@ TEST_F(FieldStoreTest, TypedCharactersAreFilteredByTheFieldsKind) {
       {"count", U'x', false}, {"count", 22, true},  // Ctrl+V
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(store.character_typed(row.field, row.character), row.accepted)
+    const InputKind kind = store.definition(store.index_of(row.field)).kind;
+    EXPECT_EQ(accepts_character(kind, row.character), row.accepted)
         << row.field << " U+" << std::hex << static_cast<unsigned>(row.character);
   }
 }
@@ -289,7 +292,6 @@ TEST_F(FieldStoreTest, AnUnknownNameThrowsOutOfRangeNamingIt) {
   expect_names_field([&] { store.bind(name, [] {}); });
   expect_names_field([&] { store.user_change(name, "1"); });
   expect_names_field([&] { store.focus_lost(name); });
-  expect_names_field([&] { store.character_typed(name, U'1'); });
 }
 
 TEST(FieldStoreBuild, ANameListedTwiceIsRejected) {
@@ -343,7 +345,6 @@ TEST_F(FieldStoreDeathTest, DebugBuildsStopAtAnIndexPastTheEnd) {
   EXPECT_DEATH(store.bind(past_end, [] {}), message);
   EXPECT_DEATH(store.user_change(past_end, "1"), message);
   EXPECT_DEATH(store.focus_lost(past_end), message);
-  EXPECT_DEATH(store.character_typed(past_end, U'1'), message);
   EXPECT_DEATH(store.read(static_cast<FieldIndex>(-1)), "past the end");
 #endif
 }

@@ -10,21 +10,20 @@ namespace {
 
 using enum EditCommand;
 
+// The menu as it opens, a separator written "|".
 std::vector<std::string> offered_texts(bool read_only) {
   std::vector<std::string> texts;
-  for (const EditMenuEntry& entry : edit_menu_entries()) {
-    if (!offered(entry, read_only)) continue;
-    if (entry.after_separator && !texts.empty()) texts.emplace_back("|");
-    texts.emplace_back(entry.text);
+  for (const EditMenuLine& line : edit_menu_lines(read_only)) {
+    texts.emplace_back(line.is_separator() ? "|" : line.entry->text);
   }
   return texts;
 }
 
 TEST(EditMenu, OffersTheChineseEntriesWithAcceleratorsInTheUsualOrder) {
-  EXPECT_EQ(offered_texts(false),
-            (std::vector<std::string>{"撤销(&U)", "|", "剪切(&T)", "复制(&C)",
-                                      "粘贴(&P)", "删除(&D)", "|", "全选(&A)", "|", "复制全表(&B)",
-                                      "粘贴价格表(&J)"}));
+  EXPECT_EQ(
+      offered_texts(false),
+      (std::vector<std::string>{"撤销(&U)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)",
+                                "|", "全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
 }
 
 TEST(EditMenu, AReadOnlyBoxOffersOnlyCopyingSelectingAndThePriceList) {
