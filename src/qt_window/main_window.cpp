@@ -88,7 +88,7 @@ QWidget* make_field(const ControlDescription& row, QWidget* parent) {
   edit->show_written_text(to_qstring(row.text));
   edit->setAccessibleName(to_qstring(catalogue_entry(row.name).label));
   set_colour(*edit, QPalette::Text, to_qcolor(row.text_colour));
-  set_colour(*edit, QPalette::Base, Qt::white);
+  set_colour(*edit, QPalette::Base, to_qcolor(kFieldBackground));
   edit->setEnabled(row.enabled);
   return edit;
 }

@@ -159,7 +159,7 @@ void Win32MainWindow::create_window(const ControlDescription& row) {
   controls_.push_back({&row, window_});
   control_by_name_.emplace(row.name, 0);
 
-  field_brush_ = CreateSolidBrush(RGB(255, 255, 255));
+  field_brush_ = CreateSolidBrush(to_colorref(kFieldBackground));
   GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof base_font_, &base_font_);
   HDC screen = GetDC(nullptr);
   base_font_dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
@@ -588,7 +588,7 @@ LRESULT Win32MainWindow::on_control_colour(HDC dc, HWND control) {
   if (record != nullptr && record->row->type == ControlType::field) {
     // Read-only fields too are white: black on white, like the others.
     SetTextColor(dc, to_colorref(record->row->text_colour));
-    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkColor(dc, to_colorref(kFieldBackground));
     return reinterpret_cast<LRESULT>(field_brush_);
   }
   if (record != nullptr) SetTextColor(dc, to_colorref(record->row->text_colour));
