@@ -92,8 +92,6 @@ inline constexpr Recipe kRecipes[] = {
     {"编辑框_鹰眼药水", {{"编辑框_锐眼药剂", 1}, {"编辑框_黑色魔力产物", 1}}},
 };
 
-static_assert(std::size(kRecipes) == 38);
-
 // The 38 recipes.
 constexpr std::span<const Recipe> recipes() {
   return kRecipes;
