@@ -21,8 +21,8 @@ void no_catalogue_field_has_this_name();
 // catalogue fails the build and nothing is looked up at run time.
 class Field {
  public:
-  template <std::size_t Size>
   // Implicit, so that a table row reads as the names it joins.
+  template <std::size_t Size>
   consteval Field(const char (&name)[Size])
       : place_(place_in_catalogue(std::string_view(name, Size - 1))) {}
 
