@@ -108,10 +108,10 @@ Replay record_replay(const Workload& workload) {
     replay.texts.push_back(fields.read(index));
   std::map<std::string_view, std::size_t> recipe_of;
   for (const abacus::Recipe& recipe : abacus::recipes()) {
-    recipe_of[recipe.product] = replay.recipes.size();
-    ResolvedRecipe resolved{fields.index_of(recipe.product), {}};
+    recipe_of[recipe.product.name()] = replay.recipes.size();
+    ResolvedRecipe resolved{recipe.product.index(), {}};
     for (const abacus::RecipeTerm& term : recipe.terms()) {
-      resolved.terms.emplace_back(fields.index_of(term.ingredient), term.quantity);
+      resolved.terms.emplace_back(term.ingredient.index(), term.quantity);
     }
     replay.recipes.push_back(resolved);
   }

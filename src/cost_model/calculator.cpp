@@ -21,8 +21,8 @@ struct Calculator::Handlers {
 Calculator::Calculator(CellFactory make_cell)
     : fields_(catalogue_field_definitions(), std::move(make_cell)) {
   const ScopedHold building(fields_);
-  for (const CatalogueEntry& entry : catalogue()) {
-    fields_.write(entry.name, entry.initial_text);
+  for (FieldIndex field = 0; field < kCatalogue.size(); ++field) {
+    fields_.write(field, kCatalogue[field].initial_text);
   }
   handlers_ = std::make_unique<Handlers>(fields_);
   handlers_->costs.bind_handlers();

@@ -1,66 +1,44 @@
 #include "cost_model/cost_recalculation.h"
 
-#include <stdexcept>
-#include <string>
-#include <string_view>
-
 #include "cost_model/recipe_cost.h"
 #include "cost_model/triggers.h"
 #include "field_model/number_text.h"
 
 namespace abacus {
 
-namespace {
-
-// The recipe's place in recipes(), which is its place in recipes_.
-std::size_t recipe_index(std::string_view product) {
-  const Recipe* recipe = find_recipe(product);
-  if (recipe == nullptr) {
-    throw std::out_of_range("no recipe for \"" + std::string(product) + "\"");
-  }
-  return static_cast<std::size_t>(recipe - recipes().data());
-}
-
-}  // namespace
-
 CostRecalculation::CostRecalculation(FieldStore& fields) : fields_(fields) {
-  for (const Recipe& recipe : recipes()) {
-    ResolvedRecipe resolved{fields_.index_of(recipe.product), {}, recipe.term_count};
-    for (std::size_t term = 0; term < recipe.term_count; ++term) {
-      resolved.terms[term] = {fields_.index_of(recipe.term_slots[term].ingredient),
-                              recipe.term_slots[term].quantity};
-    }
-    recipes_.push_back(resolved);
-  }
   for (const Trigger& trigger : cost_triggers()) {
-    ResolvedTrigger resolved{fields_.index_of(trigger.field), {}};
-    for (std::string_view product : trigger.products()) {
-      resolved.recipes.push_back(recipe_index(product));
+    RecipesToRecompute recompute_after{trigger.field.index(), {}};
+    for (const Field product : trigger.products()) {
+      // Every product of a trigger has a recipe: the triggers are made from them.
+      recompute_after.recipe_places.push_back(
+          static_cast<std::size_t>(find_recipe(product.index()) - recipes().data()));
     }
-    triggers_.push_back(std::move(resolved));
+    triggers_.push_back(std::move(recompute_after));
   }
 }
 
 void CostRecalculation::bind_handlers() {
-  for (const ResolvedTrigger& trigger : triggers_) {
+  for (const RecipesToRecompute& trigger : triggers_) {
     fields_.bind(trigger.field, [this, &trigger] {
       // Each product with its whole ripple is done before the next one, so a
       // later product of the list sees what the earlier ones wrote.
-      for (std::size_t recipe : trigger.recipes) recompute(recipe);
+      for (std::size_t recipe_place : trigger.recipe_places) recompute(recipe_place);
     });
   }
 }
 
 void CostRecalculation::recompute(std::size_t recipe_place) {
-  const ResolvedRecipe& recipe = recipes_[recipe_place];
+  const Recipe& recipe = recipes()[recipe_place];
   // Every term is read before the product is written.
   std::array<double, Recipe::kMaxTerms> values{};
-  for (std::size_t term = 0; term < recipe.term_count; ++term) {
+  const std::span<const RecipeTerm> terms = recipe.terms();
+  for (std::size_t term = 0; term < terms.size(); ++term) {
     values[term] =
-        recipe_term_value(fields_.read(recipe.terms[term].ingredient), recipe.terms[term].quantity);
+        recipe_term_value(fields_.read(terms[term].ingredient.index()), terms[term].quantity);
   }
-  const double cost = recipe_sum(std::span<const double>(values.data(), recipe.term_count));
-  fields_.write(recipe.product, to_text(cost));
+  const double cost = recipe_sum(std::span<const double>(values.data(), terms.size()));
+  fields_.write(recipe.product.index(), to_text(cost));
 }
 
 }  // namespace abacus

@@ -9,9 +9,8 @@
 
 namespace abacus {
 
-// The recipe and trigger tables resolved to the indices of one store, and the
-// cost handlers that walk them. Names are looked up once, here; a ripple then
-// works on indices only. Lives as long as the handlers it binds.
+// The cost handlers of one store built from the catalogue, which walk the
+// recipe and trigger tables. Lives as long as the handlers it binds.
 class CostRecalculation {
  public:
   explicit CostRecalculation(FieldStore& fields);
@@ -26,23 +25,14 @@ class CostRecalculation {
   void recompute(std::size_t recipe_place);
 
  private:
-  struct ResolvedTerm {
-    FieldIndex ingredient;
-    double quantity;
-  };
-  struct ResolvedRecipe {
-    FieldIndex product;
-    std::array<ResolvedTerm, Recipe::kMaxTerms> terms;
-    std::size_t term_count;
-  };
-  struct ResolvedTrigger {
+  struct RecipesToRecompute {
     FieldIndex field;
-    std::vector<std::size_t> recipes;  // in the order they are recomputed
+    std::vector<std::size_t>
+        recipe_places;  // places in recipes(), in the order they are recomputed
   };
 
   FieldStore& fields_;
-  std::vector<ResolvedRecipe> recipes_;
-  std::vector<ResolvedTrigger> triggers_;
+  std::vector<RecipesToRecompute> triggers_;
 };
 
 }  // namespace abacus

@@ -24,17 +24,17 @@ constexpr std::string_view kIsNotTheResult = " 不是此式的结果";
 
 // A field's label as it reads inside a formula: the profit tool's labels end
 // in a colon that only suits a label.
-std::string_view label_of(std::string_view field) {
-  std::string_view label = catalogue_entry(field).label;
+std::string_view label_of(Field field) {
+  std::string_view label = field.entry().label;
   for (std::string_view colon : {":", "："}) {
     if (label.ends_with(colon)) label.remove_suffix(colon.size());
   }
   return label;
 }
 
-std::optional<double> quantity_in(const Recipe& recipe, std::string_view ingredient) {
+std::optional<double> quantity_in(const Recipe& recipe, FieldIndex ingredient) {
   for (const RecipeTerm& term : recipe.terms()) {
-    if (term.ingredient == ingredient) return term.quantity;
+    if (term.ingredient.index() == ingredient) return term.quantity;
   }
   return std::nullopt;
 }
@@ -50,11 +50,11 @@ std::string result_line(const std::string& field_text, double result) {
 }
 
 // The formula, the same terms with the numbers read now, and the result.
-std::string working(const FieldStore& fields, std::string_view result_field,
-                    const std::string& formula, const std::string& numbers, double result) {
+std::string working(const FieldStore& fields, Field result_field, const std::string& formula,
+                    const std::string& numbers, double result) {
   std::string text(label_of(result_field));
-  text +=
-      " = " + formula + "\n= " + numbers + "\n" + result_line(fields.read(result_field), result);
+  text += " = " + formula + "\n= " + numbers + "\n" +
+          result_line(fields.read(result_field.index()), result);
   return text;
 }
 
@@ -64,7 +64,7 @@ std::string recipe_working(const FieldStore& fields, const Recipe& recipe) {
   std::array<double, Recipe::kMaxTerms> values{};
   for (std::size_t index = 0; index < recipe.terms().size(); ++index) {
     const RecipeTerm& term = recipe.terms()[index];
-    const std::string ingredient_text = fields.read(term.ingredient);
+    const std::string ingredient_text = fields.read(term.ingredient.index());
     const std::string quantity = to_text(term.quantity);
     if (index > 0) {
       formula += " + ";
@@ -78,17 +78,17 @@ std::string recipe_working(const FieldStore& fields, const Recipe& recipe) {
   return working(fields, recipe.product, formula, numbers, cost);
 }
 
-std::string_view input_field(ProfitInput input) {
+Field input_field(ProfitInput input) {
   for (const ProfitInputField& field : profit_inputs()) {
     if (field.input == input) return field.field;
   }
-  return {};
+  return profit_inputs().front().field;
 }
 
 std::string profit_working(const FieldStore& fields, const ProfitOutput& output) {
   ProfitInputValues values;
   for (const ProfitInputField& input : profit_inputs()) {
-    input_value(values, input.input) = to_number(fields.read(input.field));
+    input_value(values, input.input) = to_number(fields.read(input.field.index()));
   }
   std::string formula;
   std::string numbers;
@@ -112,13 +112,13 @@ std::string profit_working(const FieldStore& fields, const ProfitOutput& output)
 }
 
 // The products a change of the field recomputes, with its quantity in each.
-std::vector<std::string> recipe_uses(std::string_view field) {
+std::vector<std::string> recipe_uses(FieldIndex field) {
   std::vector<std::string> uses;
   for (const Trigger& trigger : cost_triggers()) {
-    if (trigger.field != field) continue;
-    for (std::string_view product : trigger.products()) {
+    if (trigger.field.index() != field) continue;
+    for (const Field product : trigger.products()) {
       std::string use(label_of(product));
-      if (const Recipe* recipe = find_recipe(product)) {
+      if (const Recipe* recipe = find_recipe(product.index())) {
         if (const std::optional<double> quantity = quantity_in(*recipe, field)) {
           use += " ×" + to_text(*quantity);
         }
@@ -130,10 +130,10 @@ std::vector<std::string> recipe_uses(std::string_view field) {
 }
 
 // The profit outputs whose formula reads the field.
-std::vector<std::string> profit_uses(std::string_view field) {
+std::vector<std::string> profit_uses(FieldIndex field) {
   std::vector<std::string> uses;
   for (const ProfitInputField& input : profit_inputs()) {
-    if (input.field != field) continue;
+    if (input.field.index() != field) continue;
     for (const ProfitOutput& output : profit_outputs()) {
       if (formula_reads(output.formula, input.input)) uses.emplace_back(label_of(output.field));
     }
@@ -143,18 +143,18 @@ std::vector<std::string> profit_uses(std::string_view field) {
 
 }  // namespace
 
-std::string explain_field(const FieldStore& fields, FieldIndex field) {
-  return explain_field(fields, fields.definition(field).name);
+std::string explain_field(const FieldStore& fields, std::string_view name) {
+  return explain_field(fields, fields.index_of(name));
 }
 
-std::string explain_field(const FieldStore& fields, std::string_view name) {
+std::string explain_field(const FieldStore& fields, FieldIndex field) {
   std::vector<std::string> parts;
-  if (const Recipe* recipe = find_recipe(name)) parts.push_back(recipe_working(fields, *recipe));
+  if (const Recipe* recipe = find_recipe(field)) parts.push_back(recipe_working(fields, *recipe));
   for (const ProfitOutput& output : profit_outputs()) {
-    if (output.field == name) parts.push_back(profit_working(fields, output));
+    if (output.field.index() == field) parts.push_back(profit_working(fields, output));
   }
-  std::vector<std::string> uses = recipe_uses(name);
-  for (std::string& use : profit_uses(name)) uses.push_back(std::move(use));
+  std::vector<std::string> uses = recipe_uses(field);
+  for (std::string& use : profit_uses(field)) uses.push_back(std::move(use));
   if (!uses.empty()) {
     std::string line(kUsedIn);
     for (std::size_t index = 0; index < uses.size(); ++index) {

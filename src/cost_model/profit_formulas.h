@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "cost_model/field.h"
+
 namespace abacus {
 
 // The profit tool's inputs.
@@ -10,7 +12,7 @@ enum class ProfitInput { quantity, unit_cost, unit_price };
 
 struct ProfitInputField {
   ProfitInput input;
-  std::string_view field;
+  Field field;
 };
 
 // The numbers read from the inputs' texts.
@@ -31,7 +33,7 @@ enum class ProfitFormula {
 
 // An output field of the profit tool and the formula that fills it.
 struct ProfitOutput {
-  std::string_view field;
+  Field field;
   ProfitFormula formula;
   double fee_rate;  // net returns only
 };

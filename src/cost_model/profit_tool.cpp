@@ -4,35 +4,28 @@
 
 namespace abacus {
 
-ProfitTool::ProfitTool(FieldStore& fields) : fields_(fields) {
-  for (const ProfitInputField& input : profit_inputs()) {
-    inputs_.push_back({input.input, fields_.index_of(input.field)});
-  }
-  for (const ProfitOutput& output : profit_outputs()) {
-    outputs_.push_back({&output, fields_.index_of(output.field)});
-  }
-}
+ProfitTool::ProfitTool(FieldStore& fields) : fields_(fields) {}
 
 void ProfitTool::bind_handlers() {
-  for (const ResolvedInput& input : inputs_) {
-    fields_.bind(input.field, [this] { recompute(); });
+  for (const ProfitInputField& input : profit_inputs()) {
+    fields_.bind(input.field.index(), [this] { recompute(); });
   }
 }
 
 ProfitInputValues ProfitTool::read_inputs(ProfitFormula formula) const {
   ProfitInputValues values;
-  for (const ResolvedInput& input : inputs_) {
+  for (const ProfitInputField& input : profit_inputs()) {
     if (!formula_reads(formula, input.input)) continue;
-    input_value(values, input.input) = to_number(fields_.read(input.field));
+    input_value(values, input.input) = to_number(fields_.read(input.field.index()));
   }
   return values;
 }
 
 void ProfitTool::recompute() {
-  // Every output reads its inputs afresh.
-  for (const ResolvedOutput& output : outputs_) {
-    const double value = profit_value(*output.output, read_inputs(output.output->formula));
-    fields_.write(output.field, to_text(value));
+  // Every output reads its inputs afresh, in the order the outputs are written.
+  for (const ProfitOutput& output : profit_outputs()) {
+    const double value = profit_value(output, read_inputs(output.formula));
+    fields_.write(output.field.index(), to_text(value));
   }
 }
 

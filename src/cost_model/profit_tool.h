@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "cost_model/profit_formulas.h"
 #include "field_model/field_store.h"
 
@@ -22,20 +20,9 @@ class ProfitTool {
   void recompute();
 
  private:
-  struct ResolvedInput {
-    ProfitInput input;
-    FieldIndex field;
-  };
-  struct ResolvedOutput {
-    const ProfitOutput* output;
-    FieldIndex field;
-  };
-
   ProfitInputValues read_inputs(ProfitFormula formula) const;
 
   FieldStore& fields_;
-  std::vector<ResolvedInput> inputs_;
-  std::vector<ResolvedOutput> outputs_;  // in the order they are written
 };
 
 }  // namespace abacus

@@ -10,7 +10,7 @@ namespace {
 // like a player's edit, so a product emptied before its ingredients is
 // written again and ends showing "0"; that outcome depends on this exact
 // order, repeats included.
-constexpr std::array<std::string_view, 88> kClearOrder{
+constexpr std::array<Field, 88> kClearOrder{
     "编辑框_售价",           "编辑框_数量",         "编辑框_香瓜",         "编辑框_鲸须",
     "编辑框_木瓜",           "编辑框_辣椒",         "编辑框_蜂蜜",         "编辑框_粗蒜",
     "编辑框_总售价",         "编辑框_天堂MP",       "编辑框_天堂HP",       "编辑框_至尊MP",
@@ -37,17 +37,14 @@ constexpr std::array<std::string_view, 88> kClearOrder{
 
 }  // namespace
 
-std::span<const std::string_view> quick_clear_order() {
+std::span<const Field> quick_clear_order() {
   return kClearOrder;
 }
 
-QuickClear::QuickClear(FieldStore& fields) : fields_(fields) {
-  order_.reserve(kClearOrder.size());
-  for (std::string_view name : kClearOrder) order_.push_back(fields_.index_of(name));
-}
+QuickClear::QuickClear(FieldStore& fields) : fields_(fields) {}
 
 void QuickClear::run() {
-  for (FieldIndex field : order_) fields_.write(field, std::string_view());
+  for (Field field : kClearOrder) fields_.write(field.index(), std::string_view());
 }
 
 }  // namespace abacus

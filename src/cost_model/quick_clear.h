@@ -1,18 +1,17 @@
 #pragma once
 
 #include <span>
-#include <string_view>
-#include <vector>
 
+#include "cost_model/field.h"
 #include "field_model/field_store.h"
 
 namespace abacus {
 
 // The fields the quick clear empties, in the order it empties them: 88 writes
 // naming 85 fields (three are emptied twice, the net returns never).
-std::span<const std::string_view> quick_clear_order();
+std::span<const Field> quick_clear_order();
 
-// The clear order resolved to the indices of one store.
+// The clear order written into one store built from the catalogue.
 class QuickClear {
  public:
   explicit QuickClear(FieldStore& fields);
@@ -23,7 +22,6 @@ class QuickClear {
 
  private:
   FieldStore& fields_;
-  std::vector<FieldIndex> order_;
 };
 
 }  // namespace abacus

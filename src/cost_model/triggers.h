@@ -5,7 +5,10 @@
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
-#include <string_view>
+
+#include "cost_model/catalogue.h"
+#include "cost_model/field.h"
+#include "cost_model/recipes.h"
 
 namespace abacus {
 
@@ -14,26 +17,128 @@ namespace abacus {
 struct Trigger {
   static constexpr std::size_t kMaxProducts = 5;
 
-  constexpr Trigger(std::string_view field_name,
-                    std::initializer_list<std::string_view> products_in_order)
-      : field(field_name), product_count(products_in_order.size()) {
-    if (products_in_order.size() == 0 || products_in_order.size() > kMaxProducts) {
-      throw std::length_error("a trigger recomputes one to five products");
-    }
-    std::size_t slot = 0;
-    for (std::string_view product : products_in_order) product_slots[slot++] = product;
+  constexpr Trigger() = default;
+  constexpr Trigger(Field field_read, std::initializer_list<Field> products_in_order)
+      : field(field_read) {
+    for (Field product : products_in_order) add(product);
   }
 
-  constexpr std::span<const std::string_view> products() const {
+  constexpr void add(Field product) {
+    if (product_count == kMaxProducts) throw std::length_error("a trigger recomputes up to five");
+    product_slots[product_count++] = product;
+  }
+
+  constexpr std::span<const Field> products() const {
     return {product_slots.data(), product_count};
   }
 
-  std::string_view field;
-  std::array<std::string_view, kMaxProducts> product_slots{};
-  std::size_t product_count;
+  Field field;
+  std::array<Field, kMaxProducts> product_slots{};
+  std::size_t product_count = 0;
 };
 
-// The 60 fields whose change recomputes products, in catalogue order.
-std::span<const Trigger> cost_triggers();
+// Where a field goes into several recipes, the order its change recomputes
+// them in, which is the order of the writes a change makes (a later product
+// sees the earlier ones). Only these orders are written down: a field that
+// one recipe reads recomputes just that product, and the build fails unless
+// each list here holds exactly the products whose recipes read its field.
+inline constexpr Trigger kRippleOrders[] = {
+    {"编辑框_魔法珍珠", {"编辑框_魔力结晶", "编辑框_上级元素结晶"}},
+    {"编辑框_天然奶酪", {"编辑框_专家MP", "编辑框_下级魔力"}},
+    {"编辑框_营养蘑菇", {"编辑框_专家HP", "编辑框_下级生命"}},
+    {"编辑框_粗蒜", {"编辑框_神秘世界", "编辑框_专家MP", "编辑框_下级智力"}},
+    {"编辑框_蜂蜜", {"编辑框_专家HP", "编辑框_下级力量"}},
+    {"编辑框_干燥的水仙花", {"编辑框_特级魔力", "编辑框_下级智力"}},
+    {"编辑框_猛兽的利齿", {"编辑框_特级生命", "编辑框_下级力量"}},
+    {"编辑框_辣椒", {"编辑框_神秘世界", "编辑框_达人MP"}},
+    {"编辑框_鲸须", {"编辑框_至尊MP", "编辑框_上级魔力"}},
+    {"编辑框_生命之息", {"编辑框_至尊HP", "编辑框_上级生命", "编辑框_天堂HP", "编辑框_天堂MP"}},
+    {"编辑框_蜘蛛蘑菇", {"编辑框_大师MP", "编辑框_霸体护甲"}},
+    {"编辑框_神之印章", {"编辑框_特级力量", "编辑框_神圣祝福", "编辑框_神灵庇佑"}},
+    {"编辑框_黄金粉末", {"编辑框_特级智力", "编辑框_精神刺激"}},
+    {"编辑框_百年野参", {"编辑框_天堂MP", "编辑框_天堂HP", "编辑框_神圣祝福"}},
+    {"编辑框_金色小晶块",
+     {"编辑框_神灵庇佑", "编辑框_神圣祝福", "编辑框_精神刺激", "编辑框_霸体护甲",
+      "编辑框_天堂痊愈"}},
+};
+
+namespace trigger_derivation {
+
+// Not constexpr on purpose: reaching one while the compiler derives the
+// triggers fails the build, and the error names the broken rule.
+void a_ripple_order_does_not_hold_exactly_the_products_that_read_its_field();
+void a_field_read_by_several_recipes_has_no_ripple_order();
+void a_ripple_order_is_for_a_field_that_fewer_than_two_recipes_read();
+
+constexpr std::size_t reader_count(FieldIndex field) {
+  std::size_t count = 0;
+  for (const Recipe& recipe : kRecipes) count += recipe.reads(field) ? 1 : 0;
+  return count;
+}
+
+constexpr std::size_t fields_read_by_recipes() {
+  std::size_t count = 0;
+  for (FieldIndex field = 0; field < kCatalogue.size(); ++field) {
+    count += reader_count(field) > 0 ? 1 : 0;
+  }
+  return count;
+}
+
+constexpr const Trigger* ripple_order_of(FieldIndex field) {
+  for (const Trigger& order : kRippleOrders) {
+    if (order.field.index() == field) return &order;
+  }
+  return nullptr;
+}
+
+constexpr bool holds_exactly_the_readers(const Trigger& order) {
+  if (order.products().size() != reader_count(order.field.index())) return false;
+  for (const Field product : order.products()) {
+    const Recipe* recipe = find_recipe(product.index());
+    if (recipe == nullptr || !recipe->reads(order.field.index())) return false;
+    std::size_t times = 0;
+    for (const Field listed : order.products()) times += listed == product ? 1 : 0;
+    if (times != 1) return false;
+  }
+  return true;
+}
+
+consteval std::array<Trigger, fields_read_by_recipes()> derive() {
+  for (const Trigger& order : kRippleOrders) {
+    if (reader_count(order.field.index()) < 2) {
+      a_ripple_order_is_for_a_field_that_fewer_than_two_recipes_read();
+    }
+    if (!holds_exactly_the_readers(order)) {
+      a_ripple_order_does_not_hold_exactly_the_products_that_read_its_field();
+    }
+  }
+  std::array<Trigger, fields_read_by_recipes()> triggers{};
+  std::size_t next = 0;
+  for (FieldIndex field = 0; field < kCatalogue.size(); ++field) {
+    const std::size_t readers = reader_count(field);
+    if (readers == 0) continue;
+    if (const Trigger* order = ripple_order_of(field)) {
+      triggers[next++] = *order;
+      continue;
+    }
+    if (readers > 1) a_field_read_by_several_recipes_has_no_ripple_order();
+    Trigger& trigger = triggers[next++];
+    trigger.field = Field::at(field);
+    for (const Recipe& recipe : kRecipes) {
+      if (recipe.reads(field)) trigger.add(recipe.product);
+    }
+  }
+  return triggers;
+}
+
+}  // namespace trigger_derivation
+
+// Every field whose change recomputes products, in catalogue order, with
+// those products in the order they are recomputed.
+inline constexpr auto kCostTriggers = trigger_derivation::derive();
+
+constexpr std::span<const Trigger> cost_triggers() {
+  return kCostTriggers;
+}
 
 }  // namespace abacus

@@ -21,7 +21,7 @@
 #include "window_model/accessible_name.h"
 #include "window_model/client_extent.h"
 #include "window_model/description_checks.h"
-#include "window_model/field_background.h"
+#include "window_model/window_description.h"
 #include "window_model/mnemonic.h"
 #include "window_model/stacking_order.h"
 #include "window_model/tab_order.h"

@@ -14,7 +14,7 @@
 #include "window_model/accessible_name.h"
 #include "window_model/client_extent.h"
 #include "window_model/description_checks.h"
-#include "window_model/field_background.h"
+#include "window_model/window_description.h"
 #include "window_model/mnemonic.h"
 #include "window_model/stacking_order.h"
 #include "window_model/tab_order.h"
@@ -298,7 +298,7 @@ void Win32MainWindow::style_control(const Control& control, UINT dpi) {
 void Win32MainWindow::size_window(UINT dpi) {
   const PixelSize reach = client_extent(description_, [this, dpi](const ControlDescription& row) {
     const RECT area = control_area(row, dpi);
-    return PixelRectangle{area.left, area.top, area.right, area.bottom};
+    return PixelEdges{area.left, area.top, area.right, area.bottom};
   });
   const SIZE extent{reach.width, reach.height};
   const ControlDescription& window = description_.front();

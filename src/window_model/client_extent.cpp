@@ -5,13 +5,13 @@
 namespace abacus {
 
 PixelSize client_extent(std::span<const ControlDescription> description,
-                        const std::function<PixelRectangle(const ControlDescription&)>& place) {
+                        const std::function<PixelEdges(const ControlDescription&)>& place) {
   PixelSize extent;
   if (description.empty()) return extent;
   const std::string_view window = description.front().name;
   for (const ControlDescription& row : description.subspan(1)) {
     if (row.parent != window) continue;
-    const PixelRectangle area = place(row);
+    const PixelEdges area = place(row);
     extent.width = std::max(extent.width, area.right);
     extent.height = std::max(extent.height, area.bottom);
   }
@@ -20,7 +20,7 @@ PixelSize client_extent(std::span<const ControlDescription> description,
 
 PixelSize client_extent(std::span<const ControlDescription> description) {
   return client_extent(description, [](const ControlDescription& row) {
-    return PixelRectangle{row.left, row.top, row.left + row.width, row.top + row.height};
+    return PixelEdges{row.left, row.top, row.left + row.width, row.top + row.height};
   });
 }
 

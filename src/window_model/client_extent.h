@@ -9,7 +9,7 @@ namespace abacus {
 
 // A control's place in its parent: left and top edges, right and bottom past
 // the last pixel.
-struct PixelRectangle {
+struct PixelEdges {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
@@ -18,7 +18,7 @@ struct PixelRectangle {
 // (scaled, say, or grown to a line of its font); the one-argument form takes
 // the described places.
 PixelSize client_extent(std::span<const ControlDescription> description,
-                        const std::function<PixelRectangle(const ControlDescription&)>& place);
+                        const std::function<PixelEdges(const ControlDescription&)>& place);
 PixelSize client_extent(std::span<const ControlDescription> description);
 
 }  // namespace abacus

@@ -54,7 +54,7 @@ int recipe_depth(std::string_view field) {
   if (recipe == nullptr) return 0;
   int depth = 0;
   for (const RecipeTerm& term : recipe->terms()) {
-    depth = std::max(depth, recipe_depth(term.ingredient) + 1);
+    depth = std::max(depth, recipe_depth(term.ingredient.name()) + 1);
   }
   return depth;
 }

@@ -33,23 +33,6 @@ TEST(Catalogue, RoleCounts) {
   EXPECT_EQ(counts[Role::profit_output], 4);
 }
 
-TEST(Catalogue, GroupsAreContiguousWithOneCaptionEach) {
-  std::map<std::string_view, std::string_view> captions;
-  std::string_view previous_group;
-  std::set<std::string_view> finished;
-  for (const CatalogueEntry& entry : catalogue()) {
-    const auto [caption, inserted] = captions.emplace(entry.group, entry.group_caption);
-    EXPECT_EQ(caption->second, entry.group_caption) << entry.name;
-    if (entry.group != previous_group) {
-      EXPECT_TRUE(finished.insert(entry.group).second) << entry.group << " comes back";
-      previous_group = entry.group;
-    }
-  }
-  EXPECT_EQ(captions.size(), 8u);
-  EXPECT_EQ(captions["分组框4"], "其他材料");
-  EXPECT_EQ(captions["分组框8"], "利润计算工具");
-}
-
 TEST(Catalogue, InputKindsAndLengths) {
   struct Row {
     std::string_view name;
@@ -78,7 +61,7 @@ TEST(Catalogue, InputKindsAndLengths) {
   int doubles = 0;
   for (const CatalogueEntry& entry : catalogue()) {
     doubles += entry.kind == InputKind::double_precision;
-    if (entry.group == "分组框8") {
+    if (entry.role == Role::profit_input || entry.role == Role::profit_output) {
       EXPECT_EQ(entry.max_length, 0) << entry.name;
     }
     EXPECT_EQ(entry.kind == InputKind::read_only, entry.role == Role::profit_output) << entry.name;
@@ -89,7 +72,6 @@ TEST(Catalogue, InputKindsAndLengths) {
 TEST(Catalogue, LookUpByName) {
   EXPECT_EQ(catalogue_entry("编辑框_锐眼药剂").role, Role::material);
   EXPECT_EQ(catalogue_entry("编辑框_上级元素结晶").role, Role::final_product);
-  EXPECT_EQ(catalogue_entry("编辑框_上级元素结晶").group, "分组框4");
   EXPECT_EQ(catalogue_entry("编辑框_1实际收益").label, "扣百分之一手续费后实际收益:");
   try {
     catalogue_entry("编辑框_龙之鳞");

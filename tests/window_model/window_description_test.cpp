@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -109,7 +110,7 @@ TEST(WindowDescription, EachFieldHasItsLabelBesideIt) {
       if (row.type == ControlType::label && row.text == entry.label) label = &row;
     }
     ASSERT_NE(label, nullptr) << "no label reads " << entry.label;
-    if (entry.group == "分组框8") {
+    if (entry.role == Role::profit_input || entry.role == Role::profit_output) {
       EXPECT_LT(label->top, field.top) << field.name;
       continue;
     }
@@ -195,9 +196,35 @@ TEST(WindowDescription, RowsSharingATabPositionKeepTheirOrder) {
 
 TEST(WindowDescription, TheFieldsTakeTheCataloguesLabelsAndGroupCaptions) {
   const auto rows = rows_by_name();
-  for (const CatalogueEntry& entry : catalogue()) {
-    EXPECT_EQ(rows.at(entry.group)->text, entry.group_caption) << entry.name;
+  for (const FieldRow& field : field_rows()) {
+    const auto group = std::ranges::find(group_rows(), field.group, &GroupRow::name);
+    ASSERT_NE(group, group_rows().end()) << field.field;
+    EXPECT_EQ(rows.at(field.group)->text, group->caption) << field.field;
+    EXPECT_EQ(rows.at(field.label_name)->text, field.field.entry().label) << field.field;
   }
+}
+
+TEST(WindowDescription, FieldsGoGroupByGroupWithOneCaptionEach) {
+  std::map<std::string_view, std::string_view> captions;
+  for (const GroupRow& group : group_rows()) {
+    EXPECT_TRUE(captions.emplace(group.name, group.caption).second) << group.name << " twice";
+  }
+  EXPECT_EQ(captions.size(), 8u);
+  EXPECT_EQ(captions["分组框4"], "其他材料");
+  EXPECT_EQ(captions["分组框8"], "利润计算工具");
+  std::string_view previous_group;
+  std::set<std::string_view> finished;
+  for (const FieldRow& field : field_rows()) {
+    EXPECT_TRUE(captions.contains(field.group)) << field.field;
+    if (field.group != previous_group) {
+      EXPECT_TRUE(finished.insert(field.group).second) << field.group << " comes back";
+      previous_group = field.group;
+    }
+  }
+  const auto crystal =
+      std::ranges::find(field_rows(), Field("编辑框_上级元素结晶"), &FieldRow::field);
+  ASSERT_NE(crystal, field_rows().end());
+  EXPECT_EQ(crystal->group, "分组框4");
 }
 
 TEST(WindowDescription, TheVersionIsTheProjects) {

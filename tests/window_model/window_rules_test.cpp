@@ -67,7 +67,7 @@ TEST(ClientExtent, ReachesTheFarthestEdgeOfTheWindowsOwnControlsOnly) {
   EXPECT_EQ(client_extent(rows), (PixelSize{250, 320}));
   // Where a toolkit places the rows is its own: here twice as large.
   const PixelSize doubled = client_extent(rows, [](const ControlDescription& placed) {
-    return PixelRectangle{2 * placed.left, 2 * placed.top, 2 * (placed.left + placed.width),
+    return PixelEdges{2 * placed.left, 2 * placed.top, 2 * (placed.left + placed.width),
                           2 * (placed.top + placed.height)};
   });
   EXPECT_EQ(doubled, (PixelSize{500, 640}));

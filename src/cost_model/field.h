@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
+
+#include "cost_model/catalogue.h"
+#include "field_model/field_store.h"
+
+namespace abacus {
+
+namespace field_lookup {
+// Not constexpr on purpose: reaching it while the compiler looks a name up
+// makes the lookup fail to compile, and the error names this function.
+void no_catalogue_field_has_this_name();
+}  // namespace field_lookup
+
+// A field of the catalogue, held as its place there, which is its index in a
+// Calculator's store. The tables write a field by its name; the name is
+// looked up while the program compiles, so a name that is not in the
+// catalogue fails the build and nothing is looked up at run time.
+class Field {
+ public:
+  // Implicit, so that a table row reads as the names it joins.
+  template <std::size_t Size>
+  consteval Field(const char (&name)[Size])
+      : place_(place_in_catalogue(std::string_view(name, Size - 1))) {}
+
+  // An empty slot of a fixed-size table; it is never read.
+  constexpr Field() = default;
+
+  // The field at a place of the catalogue, for code that walks it.
+  static constexpr Field at(FieldIndex place) {
+    if (place >= kCatalogue.size()) throw std::out_of_range("past the catalogue's end");
+    Field field;
+    field.place_ = place;
+    return field;
+  }
+
+  constexpr FieldIndex index() const { return place_; }
+  constexpr const CatalogueEntry& entry() const { return kCatalogue[place_]; }
+  constexpr std::string_view name() const { return entry().name; }
+  // Code that goes by names (tests, messages) may take a field as its name.
+  constexpr operator std::string_view() const { return name(); }
+
+  template <typename Stream>
+  friend auto& operator<<(Stream& stream, Field field) requires requires {
+    stream << field.name();
+  }
+  { return stream << field.name(); }
+
+  friend constexpr bool operator==(Field, Field) = default;
+
+ private:
+  static consteval FieldIndex place_in_catalogue(std::string_view name) {
+    for (FieldIndex place = 0; place < kCatalogue.size(); ++place) {
+      if (kCatalogue[place].name == name) return place;
+    }
+    field_lookup::no_catalogue_field_has_this_name();
+    return kCatalogue.size();
+  }
+
+  FieldIndex place_ = 0;
+};
+
+}  // namespace abacus
