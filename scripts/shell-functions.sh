@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shell functions that the scripts and the Win32 window's shell tests share:
 # installing missing Debian packages, finding wine, and starting the .exe
 # under wine and closing it again. Sourced, not run:
