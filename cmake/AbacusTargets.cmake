@@ -41,13 +41,14 @@ function(abacus_add_benchmark name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endfunction()
 
-# A libFuzzer target; the fuzz preset compiles everything with clang and
-# -fsanitize=fuzzer-no-link, and the fuzzer itself links the libFuzzer main.
+# A libFuzzer target; with ABACUS_FUZZERS everything is compiled with
+# -fsanitize=fuzzer-no-link (and the fuzz preset adds ABACUS_SANITIZE), and
+# the fuzzer itself links the libFuzzer main.
 function(abacus_add_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
 # Writes a header that defines `macro` as a raw string literal holding `text`

@@ -4,10 +4,12 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "field_model/double_bits.h"
 #include "field_model/number_text.h"
@@ -98,7 +100,8 @@ TEST(ToNumber, ReadsVeryLongTexts) {
 }
 
 // A decimal comma in the process locale changes nothing. The names are
-// glibc's and then the Windows C runtime's.
+// glibc's and then the Windows C runtime's. A developer's machine may lack
+// them; CI (which sets CI=true) must not, or the test would never run there.
 TEST(NumberText, IgnoresTheProcessLocale) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
   const char* const decimal_comma_locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "German_Germany.1252",
@@ -110,6 +113,11 @@ TEST(NumberText, IgnoresTheProcessLocale) {
                                  });
   if (!found) {
     std::setlocale(LC_ALL, previous.c_str());
+    const char* const ci = std::getenv("CI");
+    if (ci != nullptr && std::string_view(ci) == "true") {
+      FAIL() << "no decimal-comma locale installed on CI (scripts/install-dependencies "
+                "--developer makes de_DE.UTF-8)";
+    }
     GTEST_SKIP() << "no decimal-comma locale installed";
   }
   EXPECT_EQ(to_number("12.5"), 12.5);

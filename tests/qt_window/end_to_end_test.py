@@ -46,11 +46,23 @@ def xdotool(*arguments):
                           timeout=TIMEOUT_SECONDS).stdout
 
 
-def visible_window_of(pid):
+def visible_windows_of(pid):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                            capture_output=True, text=True, timeout=TIMEOUT_SECONDS)
-    ids = found.stdout.split()
-    return int(ids[0]) if ids else None
+    return [int(id) for id in found.stdout.split()]
+
+
+def visible_window_of(pid):
+    ids = visible_windows_of(pid)
+    return ids[0] if ids else None
+
+
+def open_context_menu(pid):
+    """The menu key opens the focused field's menu, a window of its own that
+    is mapped a little later."""
+    before = len(visible_windows_of(pid))
+    xdotool("key", "--clearmodifiers", "Menu")
+    wait_for("the context menu", lambda: len(visible_windows_of(pid)) > before)
 
 
 def accessible_application(pyatspi, pid):
@@ -164,8 +176,7 @@ def run_checks(process):
     price_list = "蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n"
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=price_list.encode(),
                    check=True, timeout=TIMEOUT_SECONDS)
-    xdotool("key", "--clearmodifiers", "Menu")
-    time.sleep(0.5)  # the menu is a window of its own, mapped asynchronously
+    open_context_menu(process.pid)
     xdotool("key", "--clearmodifiers", "j")
     wait_for("\"12\" in the honey field", lambda: text_of(fields["蜂蜜"]) == "12")
     wait_for("\"300\" in the expert HP field", lambda: text_of(fields["专家HP"]) == "300")
@@ -173,8 +184,7 @@ def run_checks(process):
     check(text_of(pearl) == "523", "the paste changed a field it does not name")
 
     # 复制全表 puts the whole window on the clipboard, read back from outside.
-    xdotool("key", "--clearmodifiers", "Menu")
-    time.sleep(0.5)
+    open_context_menu(process.pid)
     xdotool("key", "--clearmodifiers", "b")
 
     def copied():

@@ -61,6 +61,11 @@ TEST_F(FieldEditTest, UndoAndCutEachRunTheHandlerOnce) {
   EXPECT_EQ(writes_of("编辑框_魔力结晶"), (Texts{"10", "0", "14", "0"}));
 }
 
+// The behaviours of the edit boxes that every front end shares (typed
+// characters against each kind's filter and limit, pastes, tidying on
+// leaving) are the table in shared_edit_cases.h; here what only Qt's edit
+// box does or what reaches beyond the field.
+
 // A program write notifies exactly once, also when the text is unchanged:
 // the edit box must not add a notification of its own, nor swallow one.
 TEST_F(FieldEditTest, AProgramWriteRunsTheHandlerOnceEvenWithTheSameText) {
@@ -70,40 +75,6 @@ TEST_F(FieldEditTest, AProgramWriteRunsTheHandlerOnceEvenWithTheSameText) {
   EXPECT_EQ(text("编辑框_下级生命"), "5");
 }
 
-struct PasteCase {
-  const char* name;
-  QString clipboard;
-  QString shown;
-};
-
-// Pasted text is not filtered, is cut to the length limit (counted in GBK
-// bytes) and stops at the first line break.
-const PasteCase kPasteCases[] = {
-    {"not_a_number_is_kept", QStringLiteral("abc"), QStringLiteral("abc")},
-    {"cut_to_six_characters", QStringLiteral("1234567890"), QStringLiteral("123456")},
-    {"chinese_counts_two_bytes", QStringLiteral("魔法珍珠"), QStringLiteral("魔法珍")},
-    {"first_line_only", QStringLiteral("12\r\n34"), QStringLiteral("12")},
-};
-
-TEST_F(FieldEditTest, PasteIsUnfilteredCutToTheLimitAndNotifiesOnce) {
-  for (const PasteCase& row : kPasteCases) {
-    fields().write("编辑框_魔法珍珠", "");
-    writes_.clear();
-    paste(row.clipboard);
-    EXPECT_EQ(text("编辑框_魔法珍珠"), row.shown) << row.name;
-    EXPECT_EQ(writes_of("编辑框_魔法珍珠"), Texts{row.shown.toStdString()}) << row.name;
-    EXPECT_EQ(writes_of("编辑框_魔力结晶").size(), 1U) << row.name;
-  }
-}
-
-TEST_F(FieldEditTest, APasteThatDoesNotFitAtAllChangesNothing) {
-  type("123456");
-  writes_.clear();
-  paste(QStringLiteral("7"));
-  EXPECT_EQ(text("编辑框_魔法珍珠"), "123456");
-  EXPECT_TRUE(writes_.empty());
-}
-
 TEST_F(FieldEditTest, TheMiddleButtonPasteIsCutToTheLimitToo) {
   if (!QApplication::clipboard()->supportsSelection()) {
     GTEST_SKIP() << "this platform has no selection to paste";
@@ -111,73 +82,6 @@ TEST_F(FieldEditTest, TheMiddleButtonPasteIsCutToTheLimitToo) {
   QApplication::clipboard()->setText(QStringLiteral("1234567890"), QClipboard::Selection);
   QTest::mouseClick(edit("编辑框_魔法珍珠"), Qt::MiddleButton);
   EXPECT_EQ(text("编辑框_魔法珍珠"), "123456");
-}
-
-struct FilterCase {
-  const char* field;
-  const char* typed;
-  const char* shown;  // after typing at the end of the field's text
-};
-
-const FilterCase kFilterCases[] = {
-    {"编辑框_数量", "a.", "1"},
-    {"编辑框_数量", "-2", "1-2"},
-    {"编辑框_售价", ".x+", ""},
-    {"编辑框_售价", "30", "30"},
-    {"编辑框_单个成本", "1.5", "1.5"},
-    {"编辑框_单个成本", "e", ""},
-    {"编辑框_魔法珍珠", "1-2.3.", "1-2.3."},
-    {"编辑框_魔法珍珠", "e +,", ""},
-};
-
-TEST_F(FieldEditTest, TypedCharactersPassTheFieldsFilter) {
-  for (const FilterCase& row : kFilterCases) {
-    focus_at_end(row.field);
-    const QString before = text(row.field);
-    writes_.clear();
-    type(QString::fromUtf8(row.typed));
-    EXPECT_EQ(text(row.field), QString::fromUtf8(row.shown)) << row.field << " typed " << row.typed;
-    const std::size_t changes = static_cast<std::size_t>(text(row.field).size() - before.size());
-    EXPECT_EQ(writes_of(row.field).size(), changes) << row.field << " typed " << row.typed;
-    fields().write(row.field, row.field == std::string_view("编辑框_数量") ? "1" : "");
-  }
-}
-
-TEST_F(FieldEditTest, AKeyWithAltTypesNothing) {
-  press(Qt::Key_5, Qt::AltModifier);
-  press(Qt::Key_X, Qt::AltModifier);
-  EXPECT_EQ(text("编辑框_魔法珍珠"), "");
-  EXPECT_TRUE(writes_.empty());
-}
-
-struct LimitCase {
-  const char* field;
-  const char* typed;
-  const char* shown;
-};
-
-const LimitCase kLimitCases[] = {
-    {"编辑框_香瓜", "1234567", "123456"},
-    {"编辑框_专家HP", "1234567890", "123456789"},
-    {"编辑框_上级元素结晶", "1234567890", "123456789"},
-    {"编辑框_售价", "123456789012345678901234567890", "123456789012345678901234567890"},
-};
-
-TEST_F(FieldEditTest, TheLengthLimitRefusesTheCharacterBeyondIt) {
-  for (const LimitCase& row : kLimitCases) {
-    focus_at_end(row.field);
-    writes_.clear();
-    type(QString::fromUtf8(row.typed));
-    EXPECT_EQ(text(row.field), QString::fromUtf8(row.shown)) << row.field;
-    EXPECT_EQ(writes_of(row.field).size(), std::string_view(row.shown).size()) << row.field;
-  }
-}
-
-TEST_F(FieldEditTest, TypingOverASelectionReplacesItWithinTheLimit) {
-  type("123456");
-  press(Qt::Key_A, Qt::ControlModifier);
-  type("7");
-  EXPECT_EQ(text("编辑框_魔法珍珠"), "7");
 }
 
 TEST_F(FieldEditTest, AProgramWrittenTextLongerThanTheLimitShowsWholeAndTakesNoMoreTyping) {
@@ -207,45 +111,6 @@ TEST_F(FieldEditTest, TextFromAnInputMethodPassesTheFilterAndTheLimit) {
   QApplication::sendEvent(focused(), &commit);
   EXPECT_EQ(text("编辑框_魔法珍珠"), "12.345");
   EXPECT_EQ(writes_of("编辑框_魔法珍珠"), Texts{"12.345"});
-}
-
-TEST_F(FieldEditTest, LeavingAFieldTidiesItsTextAndRunsTheHandlerOnceMore) {
-  type("05");
-  writes_.clear();
-  press(Qt::Key_Tab);
-  EXPECT_EQ(text("编辑框_魔法珍珠"), "5");
-  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), Texts{"5"});
-  EXPECT_EQ(writes_of("编辑框_魔力结晶"), Texts{"10"});
-
-  // Leaving it again with "5" changes nothing and runs nothing.
-  press(Qt::Key_Tab, Qt::ShiftModifier);
-  writes_.clear();
-  press(Qt::Key_Tab);
-  EXPECT_TRUE(writes_.empty());
-}
-
-struct TidyCase {
-  const char* field;
-  const char* pasted;
-  const char* tidied;
-};
-
-const TidyCase kTidyCases[] = {
-    {"编辑框_魔法珍珠", "1.", "1"},
-    {"编辑框_魔法珍珠", "abc", ""},
-    {"编辑框_魔法珍珠", "1e3", "1000"},
-    {"编辑框_数量", "12.5", "12"},
-    {"编辑框_单个成本", "1234567", "1.23457e+006"},
-};
-
-TEST_F(FieldEditTest, EachKindTidiesItsOwnWay) {
-  for (const TidyCase& row : kTidyCases) {
-    fields().write(row.field, "");
-    focus_at_end(row.field);
-    paste(QString::fromUtf8(row.pasted));
-    edit("编辑框_鹳的翅膀")->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(text(row.field), QString::fromUtf8(row.tidied)) << row.field << " " << row.pasted;
-  }
 }
 
 TEST_F(FieldEditTest, TidyingPutsTheCaretWhereTheSelectionBegan) {

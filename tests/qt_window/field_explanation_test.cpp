@@ -42,15 +42,20 @@ class FieldExplanationTest : public ShownWindowTest {
   }
 
   // Rests the pointer on the control and waits for the tooltip to show the
-  // text; returns the tooltip's text at the end.
-  static QString rest_pointer_on(QWidget* control, const QString& expected) {
+  // text; fails, with the text shown, when it has not within ten seconds.
+  static ::testing::AssertionResult rest_pointer_on(QWidget* control, const QString& expected) {
     // From outside the control, so that the pointer moves onto it even where
     // it was left by an earlier test.
     QTest::mouseMove(control->window(), QPoint(1, 1));
     QTest::mouseMove(control, control->rect().center());
-    (void)QTest::qWaitFor([&] { return shown_tooltip() && shown_tooltip()->text() == expected; },
-                          10000);
-    return shown_tooltip() ? shown_tooltip()->text() : QString();
+    if (QTest::qWaitFor([&] { return shown_tooltip() && shown_tooltip()->text() == expected; },
+                        10000)) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the tooltip shows "
+           << (shown_tooltip() ? '"' + shown_tooltip()->text().toStdString() + '"' : "nothing")
+           << ", not \"" << expected.toStdString() << '"';
   }
 
   static QAccessibleInterface* accessible(QWidget* control) {
@@ -62,7 +67,7 @@ TEST_F(FieldExplanationTest, RestingThePointerOnAProductShowsItsWorkingWithTheCu
   type("5");
   const auto writes_before = writes_.size();
   const QString first = kCrystalWorking.arg("5", "10");
-  EXPECT_EQ(rest_pointer_on(control("编辑框_魔力结晶"), first), first);
+  EXPECT_TRUE(rest_pointer_on(control("编辑框_魔力结晶"), first));
   EXPECT_EQ(shown_tooltip()->font().family(), window_->font().family());
   EXPECT_EQ(shown_tooltip()->font().pixelSize(), window_->font().pixelSize());
   // Showing it wrote nothing.
@@ -71,9 +76,10 @@ TEST_F(FieldExplanationTest, RestingThePointerOnAProductShowsItsWorkingWithTheCu
   // Off to another field and back: the numbers are the new ones.
   type("2");
   QToolTip::hideText();
-  rest_pointer_on(control("编辑框_魔法珍珠"), QStringLiteral("用于：魔力结晶 ×2、上级元素结晶 ×3"));
+  EXPECT_TRUE(rest_pointer_on(control("编辑框_魔法珍珠"),
+                              QStringLiteral("用于：魔力结晶 ×2、上级元素结晶 ×3")));
   const QString second = kCrystalWorking.arg("52", "104");
-  EXPECT_EQ(rest_pointer_on(control("编辑框_魔力结晶"), second), second);
+  EXPECT_TRUE(rest_pointer_on(control("编辑框_魔力结晶"), second));
 }
 
 TEST_F(FieldExplanationTest, TheAccessibleDescriptionIsTheWorkingMadeWhenAsked) {
@@ -139,7 +145,7 @@ TEST_F(FieldExplanationTest, AFieldItsFormulaDidNotMakeIsSaidToBeSo) {
     EXPECT_TRUE(working.split(QLatin1Char('\n')).at(2) == row.last_line) << working.toStdString();
     EXPECT_EQ(accessible(control(row.field))->text(QAccessible::Description), working);
     QToolTip::hideText();
-    EXPECT_EQ(rest_pointer_on(control(row.field), working), working);
+    EXPECT_TRUE(rest_pointer_on(control(row.field), working));
   }
 }
 
@@ -147,7 +153,7 @@ TEST_F(FieldExplanationTest, AFieldItsFormulaDidNotMakeIsSaidToBeSo) {
 // pointer stays on the field.
 TEST_F(FieldExplanationTest, AWorkingStaysUpForHalfAMinute) {
   const QString working = QString::fromStdString(explain_field(fields(), "编辑框_5实际收益"));
-  ASSERT_EQ(rest_pointer_on(control("编辑框_5实际收益"), working), working);
+  ASSERT_TRUE(rest_pointer_on(control("编辑框_5实际收益"), working));
   std::vector<int> intervals;
   for (const auto& timer :
        QAbstractEventDispatcher::instance()->registeredTimers(shown_tooltip())) {
@@ -162,7 +168,7 @@ TEST_F(FieldExplanationTest, AWorkingStaysUpForHalfAMinute) {
 TEST_F(FieldExplanationTest, NoWorkingShowsOverAnOpenMenu) {
   QWidget* pearl = control("编辑框_魔法珍珠");
   const QString working = QString::fromStdString(explain_field(fields(), "编辑框_魔法珍珠"));
-  ASSERT_EQ(rest_pointer_on(pearl, working), working);
+  ASSERT_TRUE(rest_pointer_on(pearl, working));
   press(Qt::Key_F10, Qt::ShiftModifier);
   ASSERT_NE(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(shown_tooltip(), nullptr) << "the menu put the working away";
@@ -232,8 +238,15 @@ TEST_F(FieldExplanationTest, SavesThePictureOfATooltip) {
   type("12abc");
   const QString working =
       QStringLiteral("魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 12\n= 34");
-  ASSERT_EQ(rest_pointer_on(control("编辑框_魔力结晶"), working), working);
-  QTest::qWait(200);  // the tooltip fades in on some styles
+  ASSERT_TRUE(rest_pointer_on(control("编辑框_魔力结晶"), working));
+  // The tooltip fades or rolls in on some styles, through a stand-in window.
+  ASSERT_TRUE(QTest::qWaitFor([] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      const bool effect = widget->inherits("QAlphaWidget") || widget->inherits("QRollEffect");
+      if (effect && widget->isVisible()) return false;
+    }
+    return shown_tooltip()->windowOpacity() == 1.0;
+  })) << "the tooltip is still coming in";
 
   const QString directory = QStringLiteral(ABACUS_ARTIFACTS_DIR);
   ASSERT_TRUE(QDir().mkpath(directory));

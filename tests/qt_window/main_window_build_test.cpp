@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ TEST_F(MainWindowBuild, StartsWithOnlyTheQuantitySetAndTheCaretInTheFirstField) 
 // The test platforms' frames (none under Xvfb, two pixels offscreen) leave
 // the controls their room, so the outer size is exactly the described one.
 TEST_F(MainWindowBuild, TheOuterSizeIsTheDescribedOneAndAResizeIsUndone) {
-  EXPECT_EQ(window_->frameGeometry().size(), QSize(818, 620));
+  EXPECT_EQ(window_->frameGeometry().size(), described_outer_size());
   EXPECT_GE(window_->width(), 802);
   EXPECT_GE(window_->height(), 582);
   const QSize fixed = window_->size();
@@ -63,7 +64,7 @@ TEST_F(MainWindowBuild, TheOuterSizeIsTheDescribedOneAndAResizeIsUndone) {
   window_->resize(900, 700);
   ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::count(sizes, QSize(900, 700)) > 0; }));
   EXPECT_TRUE(QTest::qWaitFor([&] { return window_->size() == fixed; }));
-  EXPECT_EQ(window_->frameGeometry().size(), QSize(818, 620));
+  EXPECT_EQ(window_->frameGeometry().size(), described_outer_size());
 }
 
 // A window manager offers maximising only to a window whose largest size is
@@ -192,11 +193,17 @@ TEST_F(MainWindowBuild, FieldsShowBlackTextOnWhite) {
 }
 
 // Regression: the calculator went before the edit boxes, and the focus that
-// left a box while the window was destroyed reached the freed store.
+// left a box while the window was destroyed reached the freed store. The
+// box must write nothing then: not the tidied "5", and nothing after it
+// (the sanitizer build sees a write into the freed store as well).
 TEST_F(MainWindowBuild, DestroyingTheWindowWithATidyPendingReachesNoStore) {
   type(QStringLiteral("05"));
+  ASSERT_EQ(writes_of("编辑框_魔法珍珠"), (std::vector<std::string>{"0", "05"}));
+  const std::size_t writes_before = writes_.size();
+  const QPointer<QLineEdit> box = edit("编辑框_魔法珍珠");
   window_.reset();
-  SUCCEED();
+  EXPECT_TRUE(box.isNull());
+  EXPECT_EQ(writes_.size(), writes_before);
 }
 
 std::vector<ControlDescription> description_copy() {

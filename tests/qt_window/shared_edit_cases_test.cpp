@@ -4,6 +4,7 @@
 #include <QClipboard>
 
 #include <string>
+#include <vector>
 
 #include "window_model/shared_edit_cases.h"
 #include "window_test_support.h"
@@ -51,9 +52,10 @@ class SharedEditCases : public ShownWindowTest,
   }
 };
 
-TEST_P(SharedEditCases, EndWithTheExpectedTextAndFocus) {
+TEST_P(SharedEditCases, EndWithTheExpectedTextFocusAndNotifications) {
   const SharedEditCase& edit_case = GetParam();
   focus_at_end(edit_case.field);
+  writes_.clear();
   for (const EditStep& step : edit_case.steps) {
     run(edit_case, step);
     if (HasFatalFailure()) return;
@@ -61,6 +63,9 @@ TEST_P(SharedEditCases, EndWithTheExpectedTextAndFocus) {
   EXPECT_EQ(text(edit_case.field), to_qstring(edit_case.expected_text));
   EXPECT_EQ(focused(), control(edit_case.expected_focus))
       << "the focus is in " << (focused() ? focused()->objectName().toStdString() : "nothing");
+  EXPECT_EQ(writes_of(edit_case.field),
+            std::vector<std::string>(edit_case.expected_notifications.begin(),
+                                     edit_case.expected_notifications.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, SharedEditCases, ::testing::ValuesIn(kSharedEditCases),

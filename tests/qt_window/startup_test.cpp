@@ -19,6 +19,7 @@
 #include "qt_window/startup.h"
 #include "startup_broken_description.h"
 #include "window_model/error_box_text.h"
+#include "window_model/window_description.h"
 #include "window_model/window_placement.h"
 
 namespace abacus {
@@ -172,10 +173,11 @@ TEST(Startup, WindowStartsCentredOnTheWholeScreenWithTheFocusInTheFirstField) {
   // The offscreen platform's screen is 800 pixels wide and shifts a window
   // that sticks out to the left by its frame width; the run on a real X
   // server checks the left edge.
-  if (record.screen.width() >= 818) {
+  if (record.screen.width() >= kWindowOuterSize.width) {
     EXPECT_EQ(record.frame_after_start.left(), centred.x());
   }
-  EXPECT_EQ(record.frame_after_start.size(), QSize(818, 620));
+  EXPECT_EQ(record.frame_after_start.size(),
+            QSize(kWindowOuterSize.width, kWindowOuterSize.height));
   ASSERT_NE(record.first_field, nullptr);
   EXPECT_EQ(record.focus_after_start, record.first_field);
 }

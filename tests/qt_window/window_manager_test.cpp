@@ -16,7 +16,7 @@
 namespace abacus {
 namespace {
 
-constexpr QSize kOuterSize(818, 620);
+const QSize kOuterSize = described_outer_size();
 
 // Runs a command to its end and gives back what it printed.
 QString run(const QString& program, const QStringList& arguments) {

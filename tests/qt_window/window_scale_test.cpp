@@ -43,7 +43,7 @@ class WindowScale : public ShownWindowTest {
 TEST_F(WindowScale, TheWindowKeepsItsProportions) {
   const double scale = expected_scale();
   EXPECT_DOUBLE_EQ(window_->devicePixelRatio(), scale);
-  EXPECT_EQ(window_->frameGeometry().size(), QSize(818, 620));
+  EXPECT_EQ(window_->frameGeometry().size(), described_outer_size());
   for (const ControlDescription& row : window_description()) {
     if (row.type == ControlType::window) continue;
     EXPECT_EQ(control(row.name)->geometry(), QRect(row.left, row.top, row.width, row.height))

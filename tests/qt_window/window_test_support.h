@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "qt_window/main_window.h"
+#include "window_model/window_description.h"
 
 // Lets GoogleTest print a QString in a failure message.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -29,6 +30,11 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace abacus {
+
+// The window's outer size, as its description gives it.
+inline QSize described_outer_size() {
+  return {kWindowOuterSize.width, kWindowOuterSize.height};
+}
 
 // Keeps every size that a window is given, in order.
 class ResizeRecorder : public QObject {

@@ -4,12 +4,12 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-#include <oleacc.h>
 
 #include <optional>
 #include <set>
 #include <string>
 
+#include "accessible_reading.h"
 #include "cost_model/catalogue.h"
 #include "cost_model/explanation.h"
 #include "win32_window/wide_text.h"
@@ -23,25 +23,9 @@ enum class Property { name, description };
 // The control's name or description as a client reads it; nothing when the
 // control gives no accessible object or no such text.
 std::optional<std::string> accessible_text(HWND control, Property property) {
-  IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                        __uuidof(IAccessible),
-                                        reinterpret_cast<void**>(&object))) ||
-      object == nullptr) {
-    return std::nullopt;
-  }
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR text = nullptr;
-  const HRESULT result = property == Property::name ? object->get_accName(self, &text)
-                                                    : object->get_accDescription(self, &text);
-  object->Release();
-  if (result != S_OK || text == nullptr) return std::nullopt;
-  std::string utf8 = to_utf8(std::wstring(text, SysStringLen(text)));
-  SysFreeString(text);
-  return utf8;
+  const std::optional<HeardControl> heard = hear(control);
+  if (!heard) return std::nullopt;
+  return property == Property::name ? heard->name : heard->description;
 }
 
 TEST(Win32AccessibilityTest, EveryFieldIsNamedByTheLabelBesideIt) {

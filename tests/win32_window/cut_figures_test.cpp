@@ -45,16 +45,17 @@ std::vector<COLORREF> screen_pixels_of(HWND control) {
 
 // The control's client area after any paint due. Wine copies a window's
 // drawing to the X screen a little later, so the screen is read until two
-// reads agree.
+// reads agree; the test fails when they never do within two seconds.
 std::vector<COLORREF> pixels_of(HWND control) {
   RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   std::vector<COLORREF> pixels = screen_pixels_of(control);
   for (int read = 0; read < 40; ++read) {
     Sleep(50);
     std::vector<COLORREF> again = screen_pixels_of(control);
-    if (again == pixels) break;
+    if (again == pixels) return pixels;
     pixels = std::move(again);
   }
+  ADD_FAILURE() << "the screen kept changing over the control for two seconds";
   return pixels;
 }
 

@@ -3,10 +3,17 @@
 // asks each EDIT control for its text with WM_GETTEXT. Prints one line per
 // field, in UTF-8: its control name, a tab, its screen rectangle as
 // "left top right bottom", a tab, its text. Exit code 1 when no window.
+// So that shell tests wait for what they need, not for a fixed time:
+//     field_reader --visible CLASS   exit code 0 while a top-level window of
+//                                    that class is shown (a menu is #32768,
+//                                    a tooltip tooltips_class32)
+//     field_reader --described-size  prints the window's width and height at
+//                                    96 DPI, from the window's description
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win32_window/main_window.h"
@@ -30,10 +37,36 @@ BOOL CALLBACK collect_field(HWND control, LPARAM fields) {
   return TRUE;
 }
 
+struct ShownClass {
+  std::wstring name;
+  bool shown = false;
+};
+
+BOOL CALLBACK find_shown(HWND window, LPARAM wanted) {
+  auto& shown_class = *reinterpret_cast<ShownClass*>(wanted);
+  wchar_t class_name[64] = {};
+  GetClassNameW(window, class_name, 64);
+  if (shown_class.name == class_name && IsWindowVisible(window)) {
+    shown_class.shown = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 }  // namespace
 
-int main() {
+int main(int argument_count, char** arguments) {
   const auto description = abacus::window_description();
+  const std::string_view option = argument_count > 1 ? arguments[1] : "";
+  if (option == "--visible" && argument_count == 3) {
+    ShownClass wanted{abacus::to_wide(arguments[2])};
+    EnumWindows(find_shown, reinterpret_cast<LPARAM>(&wanted));
+    return wanted.shown ? 0 : 1;
+  }
+  if (option == "--described-size") {
+    std::printf("%d %d\n", description.front().width, description.front().height);
+    return 0;
+  }
   HWND window = FindWindowW(nullptr, abacus::to_wide(description.front().text).c_str());
   if (window == nullptr) return 1;
   std::vector<FoundField> fields;

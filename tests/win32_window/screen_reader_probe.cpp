@@ -9,55 +9,20 @@
 // starts.
 #include <windows.h>
 
-#include <oleacc.h>
+#include <objbase.h>
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "accessible_reading.h"
 #include "cost_model/catalogue.h"
 #include "win32_window/main_window.h"
 #include "win32_window/wide_text.h"
 #include "window_model/window_description.h"
 
 namespace {
-
-struct Heard {
-  std::optional<std::string> name;
-  std::optional<std::string> description;
-};
-
-enum class Property { name, description };
-
-std::optional<std::string> text_of(IAccessible& object, Property property) {
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR text = nullptr;
-  const HRESULT result = property == Property::name ? object.get_accName(self, &text)
-                                                    : object.get_accDescription(self, &text);
-  if (result != S_OK || text == nullptr) return std::nullopt;
-  std::string utf8 = abacus::to_utf8(std::wstring(text, SysStringLen(text)));
-  SysFreeString(text);
-  return utf8;
-}
-
-// The static import library's IID_IAccessible is not the interface's ID;
-// __uuidof reads it from the declaration.
-std::optional<Heard> hear(HWND control) {
-  IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                        __uuidof(IAccessible),
-                                        reinterpret_cast<void**>(&object))) ||
-      object == nullptr) {
-    return std::nullopt;
-  }
-  const Heard heard{text_of(*object, Property::name), text_of(*object, Property::description)};
-  object->Release();
-  return heard;
-}
 
 std::string one_line(const std::optional<std::string>& text) {
   if (!text) return "-";
@@ -110,7 +75,7 @@ int main(int argc, char** argv) {
       continue;
     }
     ++asked;
-    const std::optional<Heard> heard = hear(control);
+    const std::optional<abacus::test::HeardControl> heard = abacus::test::hear(control);
     if (!heard) {
       std::printf("%s\tno accessible object\n", std::string(entry.name).c_str());
       status = 2;

@@ -11,18 +11,9 @@ set -euo pipefail
 program=$1
 probe=$2
 processor=$3
-title="岚桥出品(配方算盘)"
+. "$(dirname "$(readlink -f "$0")")/../../scripts/shell-functions.sh"
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-case "$processor" in
-  x86_64) wine=$(command -v wine64 || echo /usr/lib/wine/wine64) ;;
-  x86 | i686) wine=$(command -v wine || echo /usr/lib/wine/wine) ;;
-  *) fail "no wine loader for $processor" ;;
-esac
+wine=$(wine_loader "$processor") || fail "no wine loader for $processor"
 if ! loader_output=$("$wine" "$probe" --loads 2>&1); then
   if [ "$processor" != x86_64 ]; then
     echo "SKIPPED: the 32-bit run: this machine cannot start 32-bit Windows programs under $wine:"
@@ -33,16 +24,7 @@ if ! loader_output=$("$wine" "$probe" --loads 2>&1); then
   fail "$wine cannot start the probe"
 fi
 
-"$wine" "$program" &
-program_pid=$!
-trap 'kill "$program_pid" 2>/dev/null || true' EXIT
-window=""
-for _ in $(seq 1 300); do
-  # xdotool takes the name as a pattern, where brackets group.
-  window=$(xdotool search --onlyvisible --name "^${title//[()]/.}\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled $title"
+start_program "$wine" "$program" 60
 
 heard=""
 listen() { heard=$("$wine" "$probe" | tr -d '\r') || fail "the probe ended with an error: $heard"; }
@@ -63,9 +45,5 @@ after=$(description_of 编辑框_魔力结晶)
 [ "$after" != "$before" ] || fail "the description did not follow the typing: $after"
 [[ "$after" == *"= 2 × 5 + 2 × 0"* ]] || fail "the description does not show the 5 typed: $after"
 
-xdotool key alt+F4
-status=0
-wait "$program_pid" || status=$?
-trap - EXIT
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+close_program
 echo "screen reader probe ($processor): passed"

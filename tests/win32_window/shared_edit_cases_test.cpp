@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "window_driver.h"
 #include "window_model/shared_edit_cases.h"
@@ -16,8 +18,12 @@ WORD key_of(std::string_view character) {
 
 TEST_P(SharedEditCaseTest, TheWin32WindowBehavesLikeEveryFrontEnd) {
   const SharedEditCase& edit_case = GetParam();
+  std::vector<std::string> notifications;  // outlives the window, which may write as it goes
   WindowDriver driver;
   driver.focus(edit_case.field);
+  driver.fields().set_write_observer([&](std::string_view name, std::string_view text) {
+    if (name == edit_case.field) notifications.emplace_back(text);
+  });
   for (const EditStep& step : edit_case.steps) {
     switch (step.action) {
       case EditAction::type:
@@ -49,6 +55,8 @@ TEST_P(SharedEditCaseTest, TheWin32WindowBehavesLikeEveryFrontEnd) {
   }
   EXPECT_EQ(driver.text(edit_case.field), edit_case.expected_text);
   EXPECT_EQ(driver.focused_name(), edit_case.expected_focus);
+  EXPECT_EQ(notifications, std::vector<std::string>(edit_case.expected_notifications.begin(),
+                                                    edit_case.expected_notifications.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32Window, SharedEditCaseTest, ::testing::ValuesIn(kSharedEditCases),

@@ -168,10 +168,10 @@ void WindowDriver::press_then_inspect_menu(WORD key, std::initializer_list<WORD>
   const UINT_PTR timer = SetTimer(nullptr, 0, wait, &inspect_open_menu);
   press(key, held);
   // Where no menu opened, the timer still runs, outside any menu.
-  pump_until([&] { return inspected; }, wait + 5000);
+  const bool in_time = pump_until([&] { return inspected; }, wait + 5000);
   KillTimer(nullptr, timer);
   menu_inspection = nullptr;
-  EXPECT_TRUE(inspected);
+  EXPECT_TRUE(in_time) << "the menu was not looked at within " << wait + 5000 << " ms";
 }
 
 void WindowDriver::rest_pointer_on(std::string_view name) {

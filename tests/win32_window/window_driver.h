@@ -54,7 +54,7 @@ class WindowDriver {
   void pump();
   // Dispatches messages until `done` holds or `milliseconds` pass; whether
   // it held.
-  bool pump_until(const std::function<bool()>& done, DWORD milliseconds);
+  [[nodiscard]] bool pump_until(const std::function<bool()>& done, DWORD milliseconds);
 
  private:
   std::unique_ptr<Win32MainWindow> window_;

@@ -7,9 +7,15 @@
 // A runner, for each case: builds a fresh window (the calculator's initial
 // texts: "1" in the quantity, every other field empty); puts the focus into
 // `field` as a program would, caret at the end of its text; runs the steps
-// in order; then expects `field` to show `expected_text` and the control
-// named `expected_focus` to hold the keyboard focus.
+// in order; then expects `field` to show `expected_text`, the control
+// named `expected_focus` to hold the keyboard focus, and the store to have
+// been told of exactly `expected_notifications` for `field` during the
+// steps (each change once: a typed character, a paste, a program write, a
+// tidy that changes the text; nothing for a refused key or an unchanged
+// text).
 
+#include <array>
+#include <cstddef>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -40,6 +46,7 @@ struct SharedEditCase {
   std::span<const EditStep> steps;
   std::string_view expected_text;
   std::string_view expected_focus;
+  std::span<const std::string_view> expected_notifications = {};
 };
 
 inline void PrintTo(const SharedEditCase& value, std::ostream* out) {
@@ -54,9 +61,17 @@ using enum EditAction;
 inline constexpr EditStep kTypeNumberWithLetters[] = {{type, "1a-2.b3."}};
 inline constexpr EditStep kTypeIntegerWithPoint[] = {{type, "x2.5"}};
 inline constexpr EditStep kTypeFloatingWithExponent[] = {{type, "1.5e"}};
+inline constexpr EditStep kTypeIntegerWithMinus[] = {{type, "a.-2"}};
+inline constexpr EditStep kTypeSalePrice[] = {{type, ".x+30"}};
+inline constexpr EditStep kTypeNoNumberCharacter[] = {{type, "e +,"}};
+inline constexpr EditStep kTypeExponent[] = {{type, "e"}};
 // The limit refuses the character beyond it; over a selection it counts only
 // the text that stays.
 inline constexpr EditStep kTypeBeyondTheLimit[] = {{type, "12345678"}};
+inline constexpr EditStep kTypeSevenDigits[] = {{type, "1234567"}};
+inline constexpr EditStep kTypeTenDigits[] = {{type, "1234567890"}};
+inline constexpr std::string_view kThirtyDigits = "123456789012345678901234567890";
+inline constexpr EditStep kTypeThirtyDigits[] = {{type, kThirtyDigits}};
 inline constexpr EditStep kTypeOverASelection[] = {{type, "123456"}, {select_all}, {type, "98"}};
 // Pastes: unfiltered, cut to the limit in GBK bytes, first line only, and
 // nothing at all when nothing fits.
@@ -73,6 +88,12 @@ inline constexpr EditStep kTidyInteger[] = {{type, "007"}, {tab}};
 inline constexpr EditStep kTidyFloating[] = {{type, "123456.5"}, {tab}};
 inline constexpr EditStep kTidyZero[] = {{type, "0"}, {tab}};
 inline constexpr EditStep kTidyBackAgain[] = {{type, "05"}, {tab}, {shift_tab}};
+inline constexpr EditStep kTidyTwice[] = {{type, "05"}, {tab}, {shift_tab}, {tab}};
+inline constexpr EditStep kTidyPastedPoint[] = {{paste, "1."}, {tab}};
+inline constexpr EditStep kTidyPastedLetters[] = {{paste, "abc"}, {tab}};
+inline constexpr EditStep kTidyPastedExponent[] = {{paste, "1e3"}, {tab}};
+inline constexpr EditStep kTidyPastedFraction[] = {{program_write, ""}, {paste, "12.5"}, {tab}};
+inline constexpr EditStep kTidyPastedLargeFloating[] = {{paste, "1234567"}, {tab}};
 // After a program write the caret stands where the old selection began, cut
 // to the new text; the next typed character shows where.
 inline constexpr EditStep kWriteShorter[] = {{type, "12345"}, {program_write, "7"}, {type, "8"}};
@@ -83,6 +104,7 @@ inline constexpr EditStep kWriteOverASelection[] = {
 // Alt chords type nothing; Alt+D clears every field and leaves the focus
 // where it was, without tidying.
 inline constexpr EditStep kAltDigit[] = {{type, "5"}, {alt_chord, "7"}};
+inline constexpr EditStep kAltLetter[] = {{alt_chord, "x"}};
 inline constexpr EditStep kAltD[] = {{type, "5"}, {alt_chord, "d"}};
 inline constexpr EditStep kAltDInTheQuantity[] = {{alt_chord, "d"}};
 // The tab order runs by tab position and wraps both ways.
@@ -95,52 +117,145 @@ inline constexpr EditStep kPasteIntoReadOnly[] = {{paste, "5"}};
 
 }  // namespace shared_edit_steps
 
+// What the store is told of, per case.
+namespace shared_edit_notifications {
+
+// The text after each of the first N characters, as typing notifies.
+template <std::size_t N>
+constexpr std::array<std::string_view, N> each_prefix_of(std::string_view text) {
+  std::array<std::string_view, N> prefixes{};
+  for (std::size_t length = 1; length <= N; ++length) prefixes[length - 1] = text.substr(0, length);
+  return prefixes;
+}
+
+inline constexpr std::string_view kNumberWithLetters[] = {"1",    "1-",    "1-2",
+                                                          "1-2.", "1-2.3", "1-2.3."};
+inline constexpr std::string_view kIntegerWithPoint[] = {"12", "125"};
+inline constexpr std::string_view kIntegerWithMinus[] = {"1-", "1-2"};
+inline constexpr std::string_view kSalePrice[] = {"3", "30"};
+inline constexpr std::string_view kFloatingWithExponent[] = {"1", "1.", "1.5"};
+inline constexpr auto kSixDigits = each_prefix_of<6>("123456");
+inline constexpr auto kNineDigits = each_prefix_of<9>("123456789");
+inline constexpr auto kThirtyDigits = each_prefix_of<30>(shared_edit_steps::kThirtyDigits);
+inline constexpr std::string_view kSixDigitsThenTwo[] = {"1",     "12",     "123", "1234",
+                                                         "12345", "123456", "9",   "98"};
+inline constexpr std::string_view kLetters[] = {"abc"};
+inline constexpr std::string_view kCutToTheLimit[] = {"123456"};
+inline constexpr std::string_view kChinese[] = {"魔法珍"};
+inline constexpr std::string_view kFirstLine[] = {"12"};
+inline constexpr std::string_view kSixDigitsThenPasted[] = {"1",     "12",     "123",   "1234",
+                                                            "12345", "123456", "987654"};
+inline constexpr std::string_view kTidiedDouble[] = {"0", "05", "05.", "05.1", "05.10", "5.1"};
+inline constexpr std::string_view kIntegerNeedsNoTidy[] = {"10", "100", "1007"};
+inline constexpr std::string_view kTidiedFloating[] = {
+    "1", "12", "123", "1234", "12345", "123456", "123456.", "123456.5", "123457"};
+inline constexpr std::string_view kTidiedZero[] = {"0", ""};
+inline constexpr std::string_view kTidiedOnce[] = {"0", "05", "5"};
+inline constexpr std::string_view kTidiedPoint[] = {"1.", "1"};
+inline constexpr std::string_view kTidiedLetters[] = {"abc", ""};
+inline constexpr std::string_view kTidiedExponent[] = {"1e3", "1000"};
+inline constexpr std::string_view kTidiedFraction[] = {"", "12.5", "12"};
+inline constexpr std::string_view kTidiedLargeFloating[] = {"1234567", "1.23457e+006"};
+inline constexpr std::string_view kShorterWrite[] = {"1", "12", "123", "1234", "12345", "7", "78"};
+inline constexpr std::string_view kLongerWrite[] = {"1", "12", "3456", "93456"};
+inline constexpr std::string_view kWriteOverASelection[] = {"1", "12", "123", "45", "645"};
+inline constexpr std::string_view kFive[] = {"5"};
+inline constexpr std::string_view kFiveThenCleared[] = {"5", ""};
+inline constexpr std::string_view kCleared[] = {""};
+
+}  // namespace shared_edit_notifications
+
 inline constexpr std::string_view kPearl = "编辑框_魔法珍珠";
 inline constexpr std::string_view kQuantity = "编辑框_数量";
+inline constexpr std::string_view kUnitCost = "编辑框_单个成本";
+inline constexpr std::string_view kSalePrice = "编辑框_售价";
+inline constexpr std::string_view kTotalSalePrice = "编辑框_总售价";
+inline constexpr std::string_view kRose = "编辑框_璀璨玫瑰";
+
+namespace case_steps = shared_edit_steps;
+namespace case_notifications = shared_edit_notifications;
 
 inline constexpr SharedEditCase kSharedEditCases[] = {
-    // name, field, steps, expected text, expected focus
-    {"DoubleFieldTakesDigitsMinusAndPoint", kPearl, shared_edit_steps::kTypeNumberWithLetters,
-     "1-2.3.", kPearl},
-    {"IntegerFieldTakesDigitsAndMinus", kQuantity, shared_edit_steps::kTypeIntegerWithPoint, "125",
-     kQuantity},
-    {"FloatingFieldTakesDigitsMinusAndPoint", "编辑框_单个成本",
-     shared_edit_steps::kTypeFloatingWithExponent, "1.5", "编辑框_单个成本"},
-    {"TypingStopsAtTheLimit", kPearl, shared_edit_steps::kTypeBeyondTheLimit, "123456", kPearl},
-    {"TypingOverASelectionReplacesIt", kPearl, shared_edit_steps::kTypeOverASelection, "98",
+    // name, field, steps, expected text, expected focus, expected notifications
+    {"DoubleFieldTakesDigitsMinusAndPoint", kPearl, case_steps::kTypeNumberWithLetters, "1-2.3.",
+     kPearl, case_notifications::kNumberWithLetters},
+    {"DoubleFieldRefusesExponentSpacePlusAndComma", kPearl, case_steps::kTypeNoNumberCharacter, "",
      kPearl},
-    {"PasteIsNotFiltered", kPearl, shared_edit_steps::kPasteLetters, "abc", kPearl},
-    {"PasteIsCutToTheLimit", kPearl, shared_edit_steps::kPasteTooLong, "123456", kPearl},
-    {"PastedChineseCountsTwoBytes", kPearl, shared_edit_steps::kPasteChinese, "魔法珍", kPearl},
-    {"PasteTakesTheFirstLine", kPearl, shared_edit_steps::kPasteTwoLines, "12", kPearl},
-    {"PasteIntoAFullBoxChangesNothing", kPearl, shared_edit_steps::kPasteIntoAFullBox, "123456",
-     kPearl},
-    {"PasteOverASelectionFitsInItsPlace", kPearl, shared_edit_steps::kPasteOverASelection, "987654",
-     kPearl},
-    {"LeavingTidiesADouble", kPearl, shared_edit_steps::kTidyDouble, "5.1", "编辑框_璀璨玫瑰"},
-    {"LeavingTidiesAnInteger", kQuantity, shared_edit_steps::kTidyInteger, "1007", "编辑框_售价"},
-    {"LeavingTidiesAFloating", "编辑框_单个成本", shared_edit_steps::kTidyFloating, "123457",
-     kQuickClearButton},
-    {"LeavingTurnsZeroIntoNothing", kPearl, shared_edit_steps::kTidyZero, "", "编辑框_璀璨玫瑰"},
-    {"ReturningFindsTheTidiedText", kPearl, shared_edit_steps::kTidyBackAgain, "5", kPearl},
-    {"AfterAShorterWriteTheCaretIsAtItsEnd", kPearl, shared_edit_steps::kWriteShorter, "78",
-     kPearl},
-    {"AfterAWriteTheCaretStaysWhereItWas", kPearl, shared_edit_steps::kWriteLonger, "93456",
-     kPearl},
-    {"AfterAWriteOverASelectionTheCaretIsAtItsStart", kPearl,
-     shared_edit_steps::kWriteOverASelection, "645", kPearl},
-    {"AnAltChordTypesNothing", kPearl, shared_edit_steps::kAltDigit, "5", kPearl},
-    {"AltDClearsAndKeepsTheFocus", kPearl, shared_edit_steps::kAltD, "", kPearl},
-    {"AltDClearsTheQuantityToo", kQuantity, shared_edit_steps::kAltDInTheQuantity, "", kQuantity},
-    {"TabGoesToTheNextTabPosition", kPearl, shared_edit_steps::kTab, "", "编辑框_璀璨玫瑰"},
-    {"ShiftTabFromTheFirstWrapsToTheButton", kPearl, shared_edit_steps::kShiftTab, "",
-     kQuickClearButton},
-    {"TabFromTheLastFieldReachesTheButtonThenWraps", "编辑框_单个成本", shared_edit_steps::kTwoTabs,
-     "", kPearl},
-    {"ReadOnlyFieldRefusesTyping", "编辑框_总售价", shared_edit_steps::kTypeIntoReadOnly, "",
-     "编辑框_总售价"},
-    {"ReadOnlyFieldRefusesAPaste", "编辑框_总售价", shared_edit_steps::kPasteIntoReadOnly, "",
-     "编辑框_总售价"},
+    {"IntegerFieldTakesDigitsAndMinus", kQuantity, case_steps::kTypeIntegerWithPoint, "125",
+     kQuantity, case_notifications::kIntegerWithPoint},
+    {"IntegerFieldTakesAMinusAfterItsText", kQuantity, case_steps::kTypeIntegerWithMinus, "1-2",
+     kQuantity, case_notifications::kIntegerWithMinus},
+    {"SalePriceTakesDigitsOnly", kSalePrice, case_steps::kTypeSalePrice, "30", kSalePrice,
+     case_notifications::kSalePrice},
+    {"FloatingFieldTakesDigitsMinusAndPoint", kUnitCost, case_steps::kTypeFloatingWithExponent,
+     "1.5", kUnitCost, case_notifications::kFloatingWithExponent},
+    {"FloatingFieldRefusesAnExponent", kUnitCost, case_steps::kTypeExponent, "", kUnitCost},
+    {"TypingStopsAtTheLimit", kPearl, case_steps::kTypeBeyondTheLimit, "123456", kPearl,
+     case_notifications::kSixDigits},
+    {"AMaterialStopsAtSixCharacters", "编辑框_香瓜", case_steps::kTypeSevenDigits, "123456",
+     "编辑框_香瓜", case_notifications::kSixDigits},
+    {"AnIntermediateStopsAtNineCharacters", "编辑框_专家HP", case_steps::kTypeTenDigits,
+     "123456789", "编辑框_专家HP", case_notifications::kNineDigits},
+    {"AFinalProductStopsAtNineCharacters", "编辑框_上级元素结晶", case_steps::kTypeTenDigits,
+     "123456789", "编辑框_上级元素结晶", case_notifications::kNineDigits},
+    {"TheSalePriceHasNoLimit", kSalePrice, case_steps::kTypeThirtyDigits, case_steps::kThirtyDigits,
+     kSalePrice, case_notifications::kThirtyDigits},
+    {"TypingOverASelectionReplacesIt", kPearl, case_steps::kTypeOverASelection, "98", kPearl,
+     case_notifications::kSixDigitsThenTwo},
+    {"PasteIsNotFiltered", kPearl, case_steps::kPasteLetters, "abc", kPearl,
+     case_notifications::kLetters},
+    {"PasteIsCutToTheLimit", kPearl, case_steps::kPasteTooLong, "123456", kPearl,
+     case_notifications::kCutToTheLimit},
+    {"PastedChineseCountsTwoBytes", kPearl, case_steps::kPasteChinese, "魔法珍", kPearl,
+     case_notifications::kChinese},
+    {"PasteTakesTheFirstLine", kPearl, case_steps::kPasteTwoLines, "12", kPearl,
+     case_notifications::kFirstLine},
+    {"PasteIntoAFullBoxChangesNothing", kPearl, case_steps::kPasteIntoAFullBox, "123456", kPearl,
+     case_notifications::kSixDigits},
+    {"PasteOverASelectionFitsInItsPlace", kPearl, case_steps::kPasteOverASelection, "987654",
+     kPearl, case_notifications::kSixDigitsThenPasted},
+    {"LeavingTidiesADouble", kPearl, case_steps::kTidyDouble, "5.1", kRose,
+     case_notifications::kTidiedDouble},
+    {"LeavingTidiesAnInteger", kQuantity, case_steps::kTidyInteger, "1007", kSalePrice,
+     case_notifications::kIntegerNeedsNoTidy},
+    {"LeavingTidiesAFloating", kUnitCost, case_steps::kTidyFloating, "123457", kQuickClearButton,
+     case_notifications::kTidiedFloating},
+    {"LeavingTurnsZeroIntoNothing", kPearl, case_steps::kTidyZero, "", kRose,
+     case_notifications::kTidiedZero},
+    {"ReturningFindsTheTidiedText", kPearl, case_steps::kTidyBackAgain, "5", kPearl,
+     case_notifications::kTidiedOnce},
+    {"LeavingATidyTextAgainWritesNothing", kPearl, case_steps::kTidyTwice, "5", kRose,
+     case_notifications::kTidiedOnce},
+    {"LeavingDropsAPointAtTheEnd", kPearl, case_steps::kTidyPastedPoint, "1", kRose,
+     case_notifications::kTidiedPoint},
+    {"LeavingEmptiesWhatIsNoNumber", kPearl, case_steps::kTidyPastedLetters, "", kRose,
+     case_notifications::kTidiedLetters},
+    {"LeavingWritesAnExponentOut", kPearl, case_steps::kTidyPastedExponent, "1000", kRose,
+     case_notifications::kTidiedExponent},
+    {"LeavingDropsAnIntegersFraction", kQuantity, case_steps::kTidyPastedFraction, "12", kSalePrice,
+     case_notifications::kTidiedFraction},
+    {"LeavingShortensALargeFloating", kUnitCost, case_steps::kTidyPastedLargeFloating,
+     "1.23457e+006", kQuickClearButton, case_notifications::kTidiedLargeFloating},
+    {"AfterAShorterWriteTheCaretIsAtItsEnd", kPearl, case_steps::kWriteShorter, "78", kPearl,
+     case_notifications::kShorterWrite},
+    {"AfterAWriteTheCaretStaysWhereItWas", kPearl, case_steps::kWriteLonger, "93456", kPearl,
+     case_notifications::kLongerWrite},
+    {"AfterAWriteOverASelectionTheCaretIsAtItsStart", kPearl, case_steps::kWriteOverASelection,
+     "645", kPearl, case_notifications::kWriteOverASelection},
+    {"AnAltChordTypesNothing", kPearl, case_steps::kAltDigit, "5", kPearl,
+     case_notifications::kFive},
+    {"AnAltLetterTypesNothing", kPearl, case_steps::kAltLetter, "", kPearl},
+    {"AltDClearsAndKeepsTheFocus", kPearl, case_steps::kAltD, "", kPearl,
+     case_notifications::kFiveThenCleared},
+    {"AltDClearsTheQuantityToo", kQuantity, case_steps::kAltDInTheQuantity, "", kQuantity,
+     case_notifications::kCleared},
+    {"TabGoesToTheNextTabPosition", kPearl, case_steps::kTab, "", kRose},
+    {"ShiftTabFromTheFirstWrapsToTheButton", kPearl, case_steps::kShiftTab, "", kQuickClearButton},
+    {"TabFromTheLastFieldReachesTheButtonThenWraps", kUnitCost, case_steps::kTwoTabs, "", kPearl},
+    {"ReadOnlyFieldRefusesTyping", kTotalSalePrice, case_steps::kTypeIntoReadOnly, "",
+     kTotalSalePrice},
+    {"ReadOnlyFieldRefusesAPaste", kTotalSalePrice, case_steps::kPasteIntoReadOnly, "",
+     kTotalSalePrice},
 };
 
 }  // namespace abacus

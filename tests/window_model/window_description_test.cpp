@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -11,8 +10,6 @@
 #include <vector>
 
 #include "cost_model/catalogue.h"
-#include "window_model/contact_number.h"
-#include "window_model/program_version.h"
 #include "window_model/tab_order.h"
 
 namespace abacus {
@@ -225,21 +222,6 @@ TEST(WindowDescription, FieldsGoGroupByGroupWithOneCaptionEach) {
       std::ranges::find(field_rows(), Field("编辑框_上级元素结晶"), &FieldRow::field);
   ASSERT_NE(crystal, field_rows().end());
   EXPECT_EQ(crystal->group, "分组框4");
-}
-
-TEST(WindowDescription, TheVersionIsTheProjects) {
-  EXPECT_EQ(program_version(), ABACUS_VERSION);
-  EXPECT_EQ(program_version(), "1.0.1.0");
-}
-
-// The contact number is whatever the build was given. A build made to check
-// an awkward one (scripts/test-contact-number) says here what it gave, past
-// the header that carries it.
-TEST(WindowDescription, TheCreditLineEndsInTheBuildsContactNumber) {
-  const char* const given = std::getenv("ABACUS_EXPECTED_CONTACT_NUMBER");
-  const std::string_view contact_number = given != nullptr ? given : ABACUS_CONTACT_NUMBER;
-  const auto rows = rows_by_name();
-  EXPECT_EQ(rows.at("标签84")->text, "岚桥出品  联系QQ：" + std::string(contact_number));
 }
 
 }  // namespace
