@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,19 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "qt_window/main_window.h"
-#include "session/process_memory.h"
 #include "session/replayed_sessions.h"
 #include "session/session_run.h"
-#include "window_model/edit_menu.h"
 #include "window_model/tab_order.h"
 
 namespace abacus::session {
@@ -77,12 +71,6 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> qt_key(Key key) {
       return {Qt::Key_D, Qt::AltModifier};
   }
   return {Qt::Key_unknown, Qt::NoModifier};
-}
-
-// The letter after "&" in a menu entry's text.
-Qt::Key accelerator(std::string_view text) {
-  const char letter = text.at(text.find('&') + 1);
-  return static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
 }
 
 class QtSessionWindow final : public SessionWindow {
@@ -145,7 +133,7 @@ class QtSessionWindow final : public SessionWindow {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         return;
       case StepKind::menu:
-        choose(edit_menu_entries()[static_cast<std::size_t>(step.target)].text);
+        choose(menu_accelerator(step.target));
         return;
     }
   }
@@ -171,7 +159,7 @@ class QtSessionWindow final : public SessionWindow {
   // Opens the focused field's menu as the keyboard does and presses the
   // entry's accelerator; a menu that does not close on it (the entry is
   // missing or disabled) is closed with Escape.
-  void choose(std::string_view entry) {
+  void choose(char accelerator) {
     QWidget* box = QApplication::focusWidget();
     if (qobject_cast<QLineEdit*>(box) == nullptr) return;
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
@@ -179,7 +167,7 @@ class QtSessionWindow final : public SessionWindow {
     QApplication::sendEvent(box, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no menu opened";
-    QTest::keyClick(menu, accelerator(entry));
+    QTest::keyClick(menu, static_cast<Qt::Key>(Qt::Key_A + (accelerator - 'A')));
     if (QApplication::activePopupWidget() != nullptr) {
       QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     }
@@ -211,73 +199,32 @@ INSTANTIATE_TEST_SUITE_P(Table, ReplayedSessions, ::testing::ValuesIn(replayed_s
 
 // About 40 s under Xvfb on a shared two-core machine by default.
 TEST(RandomSessions, AgreeWithTheReference) {
-  const SessionBudget budget = session_budget(100'000);
   QtSessionWindow window;
-  QElapsedTimer clock;
-  clock.start();
-  long played = 0;
-  int sessions = 0;
-  for (std::uint64_t seed = budget.seed; played < budget.total_steps; ++seed, ++sessions) {
-    const std::vector<Step> steps = random_steps(seed, budget.session_length);
-    const auto found = play_session(window, steps, qt_toolkit());
-    if (HasFatalFailure()) return;
-    if (found) {
-      const std::vector<Step> shrunk = shrink(window, steps, qt_toolkit());
-      ADD_FAILURE() << report(*found, shrunk, seed);
-      return;
-    }
-    played += static_cast<long>(steps.size());
-  }
-  const double seconds = static_cast<double>(clock.elapsed()) / 1000;
-  std::printf("%d sessions, %ld steps in %.1f s: %.1f sessions/s, %.0f steps/s\n", sessions, played,
-              seconds, sessions / seconds, static_cast<double>(played) / seconds);
-}
-
-double mebibytes(std::uint64_t bytes) {
-  return static_cast<double>(bytes) / (1 << 20);
-}
-
-void print_memory(std::size_t steps, const ProcessMemory& memory) {
-  std::printf("%zu steps: resident %.1f MiB, peak %.1f MiB, heap in use %.1f MiB\n", steps,
-              mebibytes(memory.current), mebibytes(memory.peak), mebibytes(memory.heap_in_use));
+  const auto failure = play_random_sessions(window, session_budget(100'000), qt_toolkit(),
+                                            [] { return HasFatalFailure(); });
+  EXPECT_FALSE(failure) << *failure;
 }
 
 // One long session (ABACUS_SESSION_STEPS, 100,000 by default), checked
 // against the reference, with the process's memory at 1k, 10k and 100k steps
-// and at the end. Returns the heap in use at 1k steps and at the end.
-std::pair<std::uint64_t, std::uint64_t> play_long_session(bool with_megabyte_pastes) {
+// and at the end.
+LongSessionResult play_long_session(bool with_megabyte_pastes) {
   QtSessionWindow window;
-  window.restart();
-  Reference reference(qt_toolkit());
-  const SessionBudget budget = session_budget(100'000);
-  std::vector<Step> steps = random_steps(budget.seed, static_cast<int>(budget.total_steps));
-  if (!with_megabyte_pastes) {
-    std::erase_if(steps, [](const Step& step) { return step.kind == StepKind::paste_megabyte; });
-  }
   const bool on_x_server = QGuiApplication::platformName() == u"xcb";
-  std::uint64_t heap_early = 0;
-  for (std::size_t index = 0; index < steps.size(); ++index) {
-    window.play(steps[index]);
-    const Snapshot shown = window.snapshot();
-    auto differs = reference.replay(steps[index], shown);
-    EXPECT_FALSE(differs) << "step " << index << ": " << *differs;
-    EXPECT_EQ(shown, reference.snapshot()) << "step " << index << ": " << describe(steps[index]);
-    if (::testing::Test::HasFailure()) return {};
-    // What waits for an event loop, as the program's own would run it: the
-    // X server's events, which pile up unread otherwise (40 MiB over 100,000
-    // steps), and the closed menus' deletions. The offscreen platform's
-    // events would take the focus from the window; they are left queued.
-    if (index % 64 == 0) {
-      if (on_x_server) QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    const std::size_t done = index + 1;
-    if (done == 1'000 || done == 10'000 || done == 100'000) print_memory(done, process_memory());
-    if (done == 1'000) heap_early = process_memory().heap_in_use;
-  }
-  const ProcessMemory end = process_memory();
-  if (steps.size() % 1'000 != 0 || steps.size() > 100'000) print_memory(steps.size(), end);
-  return {heap_early, end.heap_in_use};
+  LongSessionResult result = play_long_session(
+      window, long_session_steps(with_megabyte_pastes), qt_toolkit(), [on_x_server](std::size_t done) {
+        // What waits for an event loop, as the program's own would run it:
+        // the X server's events, which pile up unread otherwise (40 MiB over
+        // 100,000 steps), and the closed menus' deletions. The offscreen
+        // platform's events would take the focus from the window; they are
+        // left queued.
+        if (done % 64 == 1) {
+          if (on_x_server) QCoreApplication::processEvents();
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+      });
+  EXPECT_FALSE(result.found) << "step " << result.found->step << ": " << result.found->what;
+  return result;
 }
 
 // Opt-in (ABACUS_LONG_SESSION=1). The memory grows here, and not through a
@@ -287,7 +234,7 @@ std::pair<std::uint64_t, std::uint64_t> play_long_session(bool with_megabyte_pas
 // profit field, which has no length limit, and then replaced adds about
 // 32 MiB; the undo history holds it as long as the field lives.
 TEST(LongSession, ReportsMemory) {
-  if (std::getenv("ABACUS_LONG_SESSION") == nullptr) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
+  if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
   play_long_session(true);
 }
 
@@ -295,13 +242,9 @@ TEST(LongSession, ReportsMemory) {
 // figures: the heap's growth stays under 256 bytes a step, where a menu or
 // a window part that is never freed takes kilobytes.
 TEST(LongSession, KeepsMemoryFlatWithoutMegabytePastes) {
-  if (std::getenv("ABACUS_LONG_SESSION") == nullptr) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
-  const auto [heap_early, heap_end] = play_long_session(false);
-  if (HasFailure() || heap_early == 0 || heap_end == 0) return;  // no heap figure off glibc
-  const long steps = session_budget(100'000).total_steps;
-  EXPECT_LT(heap_end, heap_early + static_cast<std::uint64_t>(steps) * 256)
-      << "the heap grew from " << mebibytes(heap_early) << " MiB to " << mebibytes(heap_end)
-      << " MiB";
+  if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
+  const auto growth = heap_growth(play_long_session(false));
+  EXPECT_FALSE(growth) << *growth;
 }
 
 }  // namespace

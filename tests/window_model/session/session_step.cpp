@@ -139,6 +139,11 @@ std::string describe(const Step& step) {
   return "?";
 }
 
+char menu_accelerator(int command) {
+  const std::string_view text = edit_menu_entries()[static_cast<std::size_t>(command)].text;
+  return text.at(text.find('&') + 1);
+}
+
 std::string as_table_row(std::string_view name, std::span<const Step> steps) {
   std::string row = "{\"" + std::string(name) + "\", {\n";
   for (const Step& step : steps) row += "    " + describe(step) + ",\n";

@@ -115,4 +115,8 @@ std::string as_table_row(std::string_view name, std::span<const Step> steps);
 
 std::string describe(const Step& step);
 
+// The letter that chooses the menu entry `command` (an EditCommand's number):
+// the capital after "&" in its text.
+char menu_accelerator(int command);
+
 }  // namespace abacus::session

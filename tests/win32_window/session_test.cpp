@@ -1,0 +1,246 @@
+// Random player sessions through the real Win32 window, with keys and clicks
+// sent through SendInput, compared after every step with the headless
+// reference; and the sessions that the table keeps, replayed.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "session/replayed_sessions.h"
+#include "session/session_run.h"
+#include "win32_window/field_control.h"
+#include "win32_window/price_list_clipboard.h"
+#include "window_driver.h"
+#include "window_model/tab_order.h"
+
+namespace abacus::session {
+namespace {
+
+using test::WindowDriver;
+
+// The virtual key of each session key, and the modifiers held.
+struct Chord {
+  WORD key = 0;
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+};
+
+Chord chord(Key key) {
+  switch (key) {
+    case Key::backspace:
+      return {VK_BACK};
+    case Key::erase:
+      return {VK_DELETE};
+    case Key::home:
+      return {VK_HOME};
+    case Key::end:
+      return {VK_END};
+    case Key::left:
+      return {VK_LEFT};
+    case Key::right:
+      return {VK_RIGHT};
+    case Key::shift_home:
+      return {VK_HOME, true};
+    case Key::shift_end:
+      return {VK_END, true};
+    case Key::shift_left:
+      return {VK_LEFT, true};
+    case Key::shift_right:
+      return {VK_RIGHT, true};
+    case Key::select_all:
+      return {'A', false, true};
+    case Key::cut:
+      return {'X', false, true};
+    case Key::copy:
+      return {'C', false, true};
+    case Key::paste:
+      return {'V', false, true};
+    case Key::undo:
+      return {'Z', false, true};
+    case Key::redo:
+      return {'Z', true, true};
+    case Key::tab:
+      return {VK_TAB};
+    case Key::shift_tab:
+      return {VK_TAB, true};
+    case Key::alt_d:
+      return {'D', false, false, true};
+  }
+  return {};
+}
+
+// The EDIT's selection with its caret: EM_GETSEL tells the ends in order,
+// the caret's place tells which end it is at.
+Selection selection_of(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto first = static_cast<int>(start);
+  const auto last = static_cast<int>(end);
+  if (first == last) return {first, first};
+  POINT caret{};
+  GetCaretPos(&caret);
+  const auto at_start = SendMessageW(edit, EM_POSFROMCHAR, start, 0);
+  const bool caret_at_start = at_start != -1 && static_cast<short>(LOWORD(at_start)) == caret.x;
+  return caret_at_start ? Selection{last, first} : Selection{first, last};
+}
+
+class Win32SessionWindow final : public SessionWindow {
+ public:
+  Win32SessionWindow() {
+    const auto description = window_description();
+    for (const std::size_t row : tab_order(description)) {
+      control_names_.emplace_back(description[row].name);
+    }
+  }
+
+  void restart() override {
+    driver_.reset();
+    driver_ = std::make_unique<WindowDriver>();
+    test::set_clipboard_text(kStartingClipboard);
+    field_names_.clear();
+    for (FieldIndex field = 0; field < driver_->fields().size(); ++field) {
+      field_names_.emplace_back(driver_->fields().definition(field).name);
+    }
+  }
+
+  void play(const Step& step) override {
+    switch (step.kind) {
+      case StepKind::click:
+        click(control_names_.at(static_cast<std::size_t>(step.target)));
+        return;
+      case StepKind::type:
+        driver_->type(step.text);
+        return;
+      case StepKind::key:
+        press(step.key);
+        return;
+      case StepKind::paste:
+        driver_->paste(step.text);
+        return;
+      case StepKind::paste_megabyte:
+        driver_->paste(megabyte_text());
+        return;
+      case StepKind::menu:
+        // As Shift+F10 opens it; an entry that is missing or disabled leaves
+        // the menu up, and Escape closes it (the window ignores an Escape
+        // that comes after the menu has closed).
+        if (field_of(GetFocus()) == nullptr) return;
+        driver_->press_then_press(VK_F10, {VK_SHIFT},
+                                  {static_cast<WORD>(menu_accelerator(step.target)), VK_ESCAPE});
+        return;
+    }
+  }
+
+  Snapshot snapshot() override {
+    Snapshot shown;
+    shown.texts.reserve(field_names_.size());
+    for (const std::string& name : field_names_) shown.texts.push_back(driver_->text(name));
+    HWND focused = GetFocus();
+    shown.focused = std::string(driver_->window().name_of(focused));
+    if (field_of(focused) != nullptr) shown.selection = selection_of(focused);
+    return shown;
+  }
+
+ private:
+  void press(Key key) {
+    const Chord keys = chord(key);
+    if (keys.alt) {
+      driver_->press(keys.key, {VK_MENU});
+    } else if (keys.shift && keys.control) {
+      driver_->press(keys.key, {VK_CONTROL, VK_SHIFT});
+    } else if (keys.shift) {
+      driver_->press(keys.key, {VK_SHIFT});
+    } else if (keys.control) {
+      driver_->press(keys.key, {VK_CONTROL});
+    } else {
+      driver_->press(keys.key);
+    }
+  }
+
+  // Clicks beside the centre, left and right in turn, since two clicks in
+  // one place make a double click; then parks the pointer off the window,
+  // so that no working's tooltip opens over a field the next click aims at.
+  // A price list's note may lie over the field for a few seconds: the click
+  // waits for it to go, as a player would.
+  void click(const std::string& name) {
+    const int right_of_centre = left_of_centre_ ? -6 : 6;
+    left_of_centre_ = !left_of_centre_;
+    HWND control = driver_->control(name);
+    RECT area;
+    GetWindowRect(control, &area);
+    const POINT at{(area.left + area.right) / 2 + right_of_centre, (area.top + area.bottom) / 2};
+    EXPECT_TRUE(driver_->pump_until([&] { return WindowFromPoint(at) == control; },
+                                    kPriceListNoteMilliseconds + 2000))
+        << "something lies over " << name;
+    driver_->click(name, right_of_centre);
+    SetCursorPos(0, 0);
+    driver_->pump();
+  }
+
+  std::unique_ptr<WindowDriver> driver_;
+  std::vector<std::string> control_names_;
+  std::vector<std::string> field_names_;
+  bool left_of_centre_ = false;
+};
+
+// The Win32 EDIT's ways where they differ from Qt's: the price list's lines
+// end in CRLF, an arrow key on the button does nothing, and Left or Right
+// over a selection steps from the caret.
+Toolkit win32_toolkit() {
+  Toolkit toolkit;
+  toolkit.price_list_line_end = "\r\n";
+  toolkit.arrows_leave_the_button = false;
+  toolkit.arrows_stop_at_the_selection = false;
+  return toolkit;
+}
+
+class ReplayedSessions : public ::testing::TestWithParam<ReplayedSession> {};
+
+TEST_P(ReplayedSessions, AgreeWithTheReference) {
+  Win32SessionWindow window;
+  const auto found = play_session(window, GetParam().steps, win32_toolkit());
+  EXPECT_FALSE(found) << "step " << found->step << ": " << found->what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplayedSessions, ::testing::ValuesIn(replayed_sessions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RandomSessions, AgreeWithTheReference) {
+  Win32SessionWindow window;
+  const auto failure = play_random_sessions(window, session_budget(2'000), win32_toolkit(),
+                                            [] { return ::testing::Test::HasFatalFailure(); });
+  EXPECT_FALSE(failure) << *failure;
+}
+
+// One long session (ABACUS_SESSION_STEPS, 100,000 by default), checked
+// against the reference, with the working set and the heap in use at 1k,
+// 10k and 100k steps and at the end.
+LongSessionResult play_long_session(bool with_megabyte_pastes) {
+  Win32SessionWindow window;
+  LongSessionResult result = play_long_session(window, long_session_steps(with_megabyte_pastes),
+                                               win32_toolkit(), [](std::size_t) {});
+  EXPECT_FALSE(result.found) << "step " << result.found->step << ": " << result.found->what;
+  return result;
+}
+
+// Opt-in (ABACUS_LONG_SESSION=1). The EDIT keeps one undo step, so a
+// megabyte pasted and replaced is freed with the next edit.
+TEST(LongSession, ReportsMemory) {
+  if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
+  play_long_session(true);
+}
+
+TEST(LongSession, KeepsMemoryFlatWithoutMegabytePastes) {
+  if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
+  const auto growth = heap_growth(play_long_session(false));
+  EXPECT_FALSE(growth) << *growth;
+}
+
+}  // namespace
+}  // namespace abacus::session
