@@ -206,23 +206,22 @@ TEST(RandomSessions, AgreeWithTheReference) {
 }
 
 // One long session (ABACUS_SESSION_STEPS, 100,000 by default), checked
-// against the reference, with the process's memory at 1k, 10k and 100k steps
-// and at the end.
+// against the reference, with the process's memory at 1,000 steps, every
+// 10,000 and at the end.
 LongSessionResult play_long_session(bool with_megabyte_pastes) {
   QtSessionWindow window;
   const bool on_x_server = QGuiApplication::platformName() == u"xcb";
-  LongSessionResult result = play_long_session(
-      window, long_session_steps(with_megabyte_pastes), qt_toolkit(), [on_x_server](std::size_t done) {
-        // What waits for an event loop, as the program's own would run it:
-        // the X server's events, which pile up unread otherwise (40 MiB over
-        // 100,000 steps), and the closed menus' deletions. The offscreen
-        // platform's events would take the focus from the window; they are
-        // left queued.
-        if (done % 64 == 1) {
-          if (on_x_server) QCoreApplication::processEvents();
-          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-      });
+  // What waits for an event loop, as the program's own would run it: the X
+  // server's events, which pile up unread otherwise (40 MiB over 100,000
+  // steps), and the closed menus' deletions. The offscreen platform's events
+  // would take the focus from the window; they are left queued.
+  const auto run_waiting_events = [on_x_server](std::size_t done) {
+    if (done % 64 != 1) return;
+    if (on_x_server) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  LongSessionResult result = play_long_session(window, long_session_steps(with_megabyte_pastes),
+                                               qt_toolkit(), run_waiting_events);
   EXPECT_FALSE(result.found) << "step " << result.found->step << ": " << result.found->what;
   return result;
 }
@@ -239,8 +238,7 @@ TEST(LongSession, ReportsMemory) {
 }
 
 // The same session without the megabyte pastes shows the window's own
-// figures: the heap's growth stays under 256 bytes a step, where a menu or
-// a window part that is never freed takes kilobytes.
+// figures, and its heap stays flat.
 TEST(LongSession, KeepsMemoryFlatWithoutMegabytePastes) {
   if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
   const auto growth = heap_growth(play_long_session(false));

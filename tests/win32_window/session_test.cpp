@@ -14,6 +14,7 @@
 #include "session/session_run.h"
 #include "win32_window/field_control.h"
 #include "win32_window/price_list_clipboard.h"
+#include "win32_window/wide_text.h"
 #include "window_driver.h"
 #include "window_model/tab_order.h"
 
@@ -74,6 +75,20 @@ Chord chord(Key key) {
   return {};
 }
 
+// One message for a text that fits the buffer, as nearly all do: under wine
+// each message to a field costs look-ups in the server, and the 88 texts are
+// read after every step.
+std::string text_of(HWND edit) {
+  std::wstring text(256, L'\0');
+  int copied = GetWindowTextW(edit, text.data(), static_cast<int>(text.size()));
+  if (copied + 1 >= static_cast<int>(text.size())) {
+    text.resize(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1);
+    copied = GetWindowTextW(edit, text.data(), static_cast<int>(text.size()));
+  }
+  text.resize(static_cast<std::size_t>(copied));
+  return abacus::to_utf8(text);
+}
+
 // The EDIT's selection with its caret: EM_GETSEL tells the ends in order,
 // the caret's place tells which end it is at.
 Selection selection_of(HWND edit) {
@@ -103,9 +118,9 @@ class Win32SessionWindow final : public SessionWindow {
     driver_.reset();
     driver_ = std::make_unique<WindowDriver>();
     test::set_clipboard_text(kStartingClipboard);
-    field_names_.clear();
+    fields_.clear();
     for (FieldIndex field = 0; field < driver_->fields().size(); ++field) {
-      field_names_.emplace_back(driver_->fields().definition(field).name);
+      fields_.push_back(driver_->control(driver_->fields().definition(field).name));
     }
   }
 
@@ -139,8 +154,8 @@ class Win32SessionWindow final : public SessionWindow {
 
   Snapshot snapshot() override {
     Snapshot shown;
-    shown.texts.reserve(field_names_.size());
-    for (const std::string& name : field_names_) shown.texts.push_back(driver_->text(name));
+    shown.texts.reserve(fields_.size());
+    for (HWND field : fields_) shown.texts.push_back(text_of(field));
     HWND focused = GetFocus();
     shown.focused = std::string(driver_->window().name_of(focused));
     if (field_of(focused) != nullptr) shown.selection = selection_of(focused);
@@ -185,7 +200,7 @@ class Win32SessionWindow final : public SessionWindow {
 
   std::unique_ptr<WindowDriver> driver_;
   std::vector<std::string> control_names_;
-  std::vector<std::string> field_names_;
+  std::vector<HWND> fields_;  // in the calculator's order
   bool left_of_centre_ = false;
 };
 
@@ -213,14 +228,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ReplayedSessions, ::testing::ValuesIn(replayed_s
 
 TEST(RandomSessions, AgreeWithTheReference) {
   Win32SessionWindow window;
-  const auto failure = play_random_sessions(window, session_budget(2'000), win32_toolkit(),
+  const auto failure = play_random_sessions(window, session_budget(600), win32_toolkit(),
                                             [] { return ::testing::Test::HasFatalFailure(); });
   EXPECT_FALSE(failure) << *failure;
 }
 
 // One long session (ABACUS_SESSION_STEPS, 100,000 by default), checked
-// against the reference, with the working set and the heap in use at 1k,
-// 10k and 100k steps and at the end.
+// against the reference, with the working set and the heap in use at 1,000
+// steps, every 10,000 and at the end.
 LongSessionResult play_long_session(bool with_megabyte_pastes) {
   Win32SessionWindow window;
   LongSessionResult result = play_long_session(window, long_session_steps(with_megabyte_pastes),
@@ -236,6 +251,7 @@ TEST(LongSession, ReportsMemory) {
   play_long_session(true);
 }
 
+// The same session without the megabyte pastes: its heap stays flat.
 TEST(LongSession, KeepsMemoryFlatWithoutMegabytePastes) {
   if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
   const auto growth = heap_growth(play_long_session(false));

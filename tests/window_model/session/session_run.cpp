@@ -113,8 +113,8 @@ std::optional<std::string> play_random_sessions(SessionWindow& window, const Ses
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%d sessions, %ld steps in %.1f s: %.2f sessions/s, %.1f steps/s\n", sessions,
-              played, seconds, sessions / seconds, static_cast<double>(played) / seconds);
+  std::printf("%d sessions, %ld steps in %.1f s: %.2f sessions/s, %.1f steps/s\n", sessions, played,
+              seconds, sessions / seconds, static_cast<double>(played) / seconds);
   return std::nullopt;
 }
 
@@ -139,14 +139,14 @@ LongSessionResult play_long_session(SessionWindow& window, std::span<const Step>
     if (result.found) return result;
     const std::size_t done = index + 1;
     after_step(done);
-    if (done == 1'000 || done == 10'000 || done == 100'000) {
+    if (done == 1'000 || done % 10'000 == 0) {
       const ProcessMemory memory = process_memory();
       print_memory(done, memory);
       if (done == 1'000) result.heap_early = memory.heap_in_use;
     }
   }
   const ProcessMemory end = process_memory();
-  if (steps.size() % 1'000 != 0 || steps.size() > 100'000) print_memory(steps.size(), end);
+  if (steps.size() % 10'000 != 0) print_memory(steps.size(), end);
   result.heap_end = end.heap_in_use;
   return result;
 }

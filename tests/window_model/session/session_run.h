@@ -78,7 +78,7 @@ struct LongSessionResult {
 bool long_sessions_wanted();
 
 // Plays the steps as one session beside the reference, printing the
-// process's memory at 1k, 10k and 100k steps and at the end. `after_step`
+// process's memory at 1,000 steps, every 10,000 and at the end. `after_step`
 // runs after each step with the number done: what the front end's own event
 // loop would do between a player's steps.
 LongSessionResult play_long_session(SessionWindow& window, std::span<const Step> steps,
