@@ -1,6 +1,6 @@
-// Random player sessions through the real Qt window, with key presses and
-// clicks sent in-process, compared after every step with the headless
-// reference; and the sessions that the table keeps, replayed.
+// The Qt window for the session tests that every front end runs
+// (tests/window_model/session/front_end_session_test.cpp): key presses and
+// clicks sent in-process.
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,8 +18,7 @@
 #include <vector>
 
 #include "qt_window/main_window.h"
-#include "session/replayed_sessions.h"
-#include "session/session_run.h"
+#include "session/front_end.h"
 #include "window_model/tab_order.h"
 
 namespace abacus::session {
@@ -180,70 +179,37 @@ class QtSessionWindow final : public SessionWindow {
   bool left_of_centre_ = false;
 };
 
-Toolkit qt_toolkit() {
-  Toolkit toolkit;
-  toolkit.arrows_stop_at_the_selection = QGuiApplication::platformName() != u"offscreen";
-  return toolkit;
-}
+class QtFrontEnd final : public FrontEnd {
+ public:
+  std::unique_ptr<SessionWindow> make_window() const override {
+    return std::make_unique<QtSessionWindow>();
+  }
 
-class ReplayedSessions : public ::testing::TestWithParam<ReplayedSession> {};
+  Toolkit toolkit() const override {
+    Toolkit toolkit;
+    toolkit.arrows_stop_at_the_selection = QGuiApplication::platformName() != u"offscreen";
+    return toolkit;
+  }
 
-TEST_P(ReplayedSessions, AgreeWithTheReference) {
-  QtSessionWindow window;
-  const auto found = play_session(window, GetParam().steps, qt_toolkit());
-  EXPECT_FALSE(found) << "step " << found->step << ": " << found->what;
-}
+  // About 40 s under Xvfb on a shared two-core machine.
+  long random_steps() const override { return 100'000; }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReplayedSessions, ::testing::ValuesIn(replayed_sessions()),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// About 40 s under Xvfb on a shared two-core machine by default.
-TEST(RandomSessions, AgreeWithTheReference) {
-  QtSessionWindow window;
-  const auto failure = play_random_sessions(window, session_budget(100'000), qt_toolkit(),
-                                            [] { return HasFatalFailure(); });
-  EXPECT_FALSE(failure) << *failure;
-}
-
-// One long session (ABACUS_SESSION_STEPS, 100,000 by default), checked
-// against the reference, with the process's memory at 1,000 steps, every
-// 10,000 and at the end.
-LongSessionResult play_long_session(bool with_megabyte_pastes) {
-  QtSessionWindow window;
-  const bool on_x_server = QGuiApplication::platformName() == u"xcb";
-  // What waits for an event loop, as the program's own would run it: the X
-  // server's events, which pile up unread otherwise (40 MiB over 100,000
-  // steps), and the closed menus' deletions. The offscreen platform's events
-  // would take the focus from the window; they are left queued.
-  const auto run_waiting_events = [on_x_server](std::size_t done) {
+  // The X server's events, which pile up unread otherwise (40 MiB over
+  // 100,000 steps), and the closed menus' deletions. The offscreen
+  // platform's events would take the focus from the window; they are left
+  // queued.
+  void between_steps(std::size_t done) const override {
     if (done % 64 != 1) return;
-    if (on_x_server) QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == u"xcb") QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  };
-  LongSessionResult result = play_long_session(window, long_session_steps(with_megabyte_pastes),
-                                               qt_toolkit(), run_waiting_events);
-  EXPECT_FALSE(result.found) << "step " << result.found->step << ": " << result.found->what;
-  return result;
-}
-
-// Opt-in (ABACUS_LONG_SESSION=1). The memory grows here, and not through a
-// leak: QLineEdit records one undo command (about 16 bytes) for every character
-// inserted or removed, and only a program write into the field (setText)
-// empties that list, which keeps its capacity. A megabyte pasted into a
-// profit field, which has no length limit, and then replaced adds about
-// 32 MiB; the undo history holds it as long as the field lives.
-TEST(LongSession, ReportsMemory) {
-  if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
-  play_long_session(true);
-}
-
-// The same session without the megabyte pastes shows the window's own
-// figures, and its heap stays flat.
-TEST(LongSession, KeepsMemoryFlatWithoutMegabytePastes) {
-  if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
-  const auto growth = heap_growth(play_long_session(false));
-  EXPECT_FALSE(growth) << *growth;
-}
+  }
+};
 
 }  // namespace
+
+const FrontEnd& front_end() {
+  static const QtFrontEnd qt;
+  return qt;
+}
+
 }  // namespace abacus::session

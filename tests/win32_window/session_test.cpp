@@ -1,6 +1,6 @@
-// Random player sessions through the real Win32 window, with keys and clicks
-// sent through SendInput, compared after every step with the headless
-// reference; and the sessions that the table keeps, replayed.
+// The Win32 window for the session tests that every front end runs
+// (tests/window_model/session/front_end_session_test.cpp): keys and clicks
+// sent through SendInput and dispatched by the program's own message loop.
 
 #include <windows.h>
 
@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "session/replayed_sessions.h"
-#include "session/session_run.h"
+#include "session/front_end.h"
 #include "win32_window/field_control.h"
 #include "win32_window/price_list_clipboard.h"
 #include "win32_window/wide_text.h"
@@ -204,59 +203,37 @@ class Win32SessionWindow final : public SessionWindow {
   bool left_of_centre_ = false;
 };
 
-// The Win32 EDIT's ways where they differ from Qt's: the price list's lines
-// end in CRLF, an arrow key on the button does nothing, and Left or Right
-// over a selection steps from the caret.
-Toolkit win32_toolkit() {
-  Toolkit toolkit;
-  toolkit.price_list_line_end = "\r\n";
-  toolkit.arrows_leave_the_button = false;
-  toolkit.arrows_stop_at_the_selection = false;
-  return toolkit;
-}
+class Win32FrontEnd final : public FrontEnd {
+ public:
+  std::unique_ptr<SessionWindow> make_window() const override {
+    return std::make_unique<Win32SessionWindow>();
+  }
 
-class ReplayedSessions : public ::testing::TestWithParam<ReplayedSession> {};
+  // The Win32 EDIT's ways where they differ from Qt's: the price list's
+  // lines end in CRLF, an arrow key on the button does nothing, and Left or
+  // Right over a selection steps from the caret.
+  Toolkit toolkit() const override {
+    Toolkit toolkit;
+    toolkit.price_list_line_end = "\r\n";
+    toolkit.arrows_leave_the_button = false;
+    toolkit.arrows_stop_at_the_selection = false;
+    return toolkit;
+  }
 
-TEST_P(ReplayedSessions, AgreeWithTheReference) {
-  Win32SessionWindow window;
-  const auto found = play_session(window, GetParam().steps, win32_toolkit());
-  EXPECT_FALSE(found) << "step " << found->step << ": " << found->what;
-}
+  // About a minute under wine on a shared two-core machine: each step waits
+  // for its input to be dispatched, and the 88 texts are read through
+  // messages.
+  long random_steps() const override { return 600; }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReplayedSessions, ::testing::ValuesIn(replayed_sessions()),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RandomSessions, AgreeWithTheReference) {
-  Win32SessionWindow window;
-  const auto failure = play_random_sessions(window, session_budget(600), win32_toolkit(),
-                                            [] { return ::testing::Test::HasFatalFailure(); });
-  EXPECT_FALSE(failure) << *failure;
-}
-
-// One long session (ABACUS_SESSION_STEPS, 100,000 by default), checked
-// against the reference, with the working set and the heap in use at 1,000
-// steps, every 10,000 and at the end.
-LongSessionResult play_long_session(bool with_megabyte_pastes) {
-  Win32SessionWindow window;
-  LongSessionResult result = play_long_session(window, long_session_steps(with_megabyte_pastes),
-                                               win32_toolkit(), [](std::size_t) {});
-  EXPECT_FALSE(result.found) << "step " << result.found->step << ": " << result.found->what;
-  return result;
-}
-
-// Opt-in (ABACUS_LONG_SESSION=1). The EDIT keeps one undo step, so a
-// megabyte pasted and replaced is freed with the next edit.
-TEST(LongSession, ReportsMemory) {
-  if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
-  play_long_session(true);
-}
-
-// The same session without the megabyte pastes: its heap stays flat.
-TEST(LongSession, KeepsMemoryFlatWithoutMegabytePastes) {
-  if (!long_sessions_wanted()) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
-  const auto growth = heap_growth(play_long_session(false));
-  EXPECT_FALSE(growth) << *growth;
-}
+  // The driver dispatches every message after each input.
+  void between_steps(std::size_t) const override {}
+};
 
 }  // namespace
+
+const FrontEnd& front_end() {
+  static const Win32FrontEnd win32;
+  return win32;
+}
+
 }  // namespace abacus::session
