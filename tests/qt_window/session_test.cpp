@@ -19,7 +19,6 @@
 
 #include "qt_window/main_window.h"
 #include "session/front_end.h"
-#include "window_model/tab_order.h"
 
 namespace abacus::session {
 namespace {
@@ -74,13 +73,6 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> qt_key(Key key) {
 
 class QtSessionWindow final : public SessionWindow {
  public:
-  QtSessionWindow() {
-    const auto description = window_description();
-    for (const std::size_t row : tab_order(description)) {
-      control_names_.emplace_back(description[row].name);
-    }
-  }
-
   void restart() override {
     window_.reset();
     window_ = std::make_unique<MainWindow>();
@@ -175,7 +167,7 @@ class QtSessionWindow final : public SessionWindow {
 
   std::unique_ptr<MainWindow> window_;
   std::vector<QLineEdit*> fields_;
-  std::vector<std::string> control_names_;
+  const std::vector<std::string> control_names_ = control_names();
   bool left_of_centre_ = false;
 };
 

@@ -15,7 +15,6 @@
 #include "win32_window/price_list_clipboard.h"
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
-#include "window_model/tab_order.h"
 
 namespace abacus::session {
 namespace {
@@ -106,13 +105,6 @@ Selection selection_of(HWND edit) {
 
 class Win32SessionWindow final : public SessionWindow {
  public:
-  Win32SessionWindow() {
-    const auto description = window_description();
-    for (const std::size_t row : tab_order(description)) {
-      control_names_.emplace_back(description[row].name);
-    }
-  }
-
   void restart() override {
     driver_.reset();
     driver_ = std::make_unique<WindowDriver>();
@@ -198,7 +190,7 @@ class Win32SessionWindow final : public SessionWindow {
   }
 
   std::unique_ptr<WindowDriver> driver_;
-  std::vector<std::string> control_names_;
+  const std::vector<std::string> control_names_ = control_names();
   std::vector<HWND> fields_;  // in the calculator's order
   bool left_of_centre_ = false;
 };

@@ -87,6 +87,13 @@ const std::string& megabyte_text() {
   return text;
 }
 
+std::vector<std::string> control_names() {
+  const auto description = window_description();
+  std::vector<std::string> names;
+  for (const std::size_t row : tab_order(description)) names.emplace_back(description[row].name);
+  return names;
+}
+
 std::vector<Step> random_steps(std::uint64_t seed, int count) {
   std::mt19937_64 random(seed);
   const int controls = static_cast<int>(tab_order(window_description()).size());

@@ -96,6 +96,9 @@ inline Step menu(int command) {
 
 // `click`'s target counts the controls that take the focus, in tab order.
 
+// The names of those controls, in that order.
+std::vector<std::string> control_names();
+
 inline void PrintTo(const ReplayedSession& session, std::ostream* out) {
   *out << session.name;
 }
