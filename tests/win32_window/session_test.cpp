@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "session/front_end.h"
@@ -88,19 +91,30 @@ std::string text_of(HWND edit) {
 }
 
 // The EDIT's selection with its caret: EM_GETSEL tells the ends in order,
-// the caret's place tells which end it is at.
-Selection selection_of(HWND edit) {
+// the caret's place tells which end it is at, where the selected text shows
+// a width. Whether it could tell.
+std::pair<Selection, bool> selection_of(HWND edit) {
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const auto first = static_cast<int>(start);
   const auto last = static_cast<int>(end);
-  if (first == last) return {first, first};
+  if (first == last) return {{first, first}, true};
   POINT caret{};
   GetCaretPos(&caret);
-  const auto at_start = SendMessageW(edit, EM_POSFROMCHAR, start, 0);
-  const bool caret_at_start = at_start != -1 && static_cast<short>(LOWORD(at_start)) == caret.x;
-  return caret_at_start ? Selection{last, first} : Selection{first, last};
+  // -1 past the last character.
+  const auto x_of = [edit](DWORD index) {
+    const auto place = SendMessageW(edit, EM_POSFROMCHAR, index, 0);
+    return place == -1 ? std::optional<int>() : static_cast<short>(LOWORD(place));
+  };
+  const std::optional<int> x_start = x_of(start);
+  const std::optional<int> x_end = x_of(end);
+  const bool caret_at_start = x_start == caret.x;
+  const bool told =
+      !caret_at_start || (x_end && x_end != caret.x) || (!x_end && x_of(end - 1) != caret.x);
+  // Untold, the caret is taken at the end, where the EDIT puts it after an
+  // undo or a program's selection.
+  return {caret_at_start && told ? Selection{last, first} : Selection{first, last}, told};
 }
 
 class Win32SessionWindow final : public SessionWindow {
@@ -149,7 +163,9 @@ class Win32SessionWindow final : public SessionWindow {
     for (HWND field : fields_) shown.texts.push_back(text_of(field));
     HWND focused = GetFocus();
     shown.focused = std::string(driver_->window().name_of(focused));
-    if (field_of(focused) != nullptr) shown.selection = selection_of(focused);
+    if (field_of(focused) != nullptr) {
+      std::tie(shown.selection, shown.caret_end_shown) = selection_of(focused);
+    }
     return shown;
   }
 

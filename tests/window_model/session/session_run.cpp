@@ -34,7 +34,9 @@ std::optional<std::string> difference(const Snapshot& expected, const Snapshot& 
   if (shown.focused != expected.focused) {
     return "the focus is in " + shown.focused + ", expected " + expected.focused;
   }
-  if (shown.selection != expected.selection) {
+  const bool same_ends = shown.selection.start() == expected.selection.start() &&
+                         shown.selection.end() == expected.selection.end();
+  if (shown.caret_end_shown ? shown.selection != expected.selection : !same_ends) {
     std::ostringstream out;
     out << "the selection is " << shown.selection.anchor << ".." << shown.selection.cursor
         << ", expected " << expected.selection.anchor << ".." << expected.selection.cursor;
