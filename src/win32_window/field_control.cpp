@@ -229,6 +229,9 @@ class FieldCell final : public TextCell {
       field_.writing = true;
       SetWindowTextW(field_.edit, wide.c_str());
       field_.writing = false;
+      // Undo never reaches back past a program write. Wine's EDIT keeps its
+      // undo step when an empty text replaces an empty text.
+      SendMessageW(field_.edit, EM_EMPTYUNDOBUFFER, 0, 0);
     }
     field_.as_created = false;
     field_.created_text.clear();

@@ -1,11 +1,10 @@
-// Random player sessions through the real Qt window, with key presses and
-// clicks sent in-process, compared after every step with the headless
-// reference; and the sessions that the table keeps, replayed.
+// The Qt window for the session tests that every front end runs
+// (tests/window_model/session/front_end_session_test.cpp): key presses and
+// clicks sent in-process.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,20 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "qt_window/main_window.h"
-#include "session/process_memory.h"
-#include "session/replayed_sessions.h"
-#include "session/session_run.h"
-#include "window_model/edit_menu.h"
-#include "window_model/tab_order.h"
+#include "session/front_end.h"
 
 namespace abacus::session {
 namespace {
@@ -79,21 +71,8 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> qt_key(Key key) {
   return {Qt::Key_unknown, Qt::NoModifier};
 }
 
-// The letter after "&" in a menu entry's text.
-Qt::Key accelerator(std::string_view text) {
-  const char letter = text.at(text.find('&') + 1);
-  return static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
-}
-
 class QtSessionWindow final : public SessionWindow {
  public:
-  QtSessionWindow() {
-    const auto description = window_description();
-    for (const std::size_t row : tab_order(description)) {
-      control_names_.emplace_back(description[row].name);
-    }
-  }
-
   void restart() override {
     window_.reset();
     window_ = std::make_unique<MainWindow>();
@@ -145,7 +124,7 @@ class QtSessionWindow final : public SessionWindow {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         return;
       case StepKind::menu:
-        choose(edit_menu_entries()[static_cast<std::size_t>(step.target)].text);
+        choose(menu_accelerator(step.target));
         return;
     }
   }
@@ -171,7 +150,7 @@ class QtSessionWindow final : public SessionWindow {
   // Opens the focused field's menu as the keyboard does and presses the
   // entry's accelerator; a menu that does not close on it (the entry is
   // missing or disabled) is closed with Escape.
-  void choose(std::string_view entry) {
+  void choose(char accelerator) {
     QWidget* box = QApplication::focusWidget();
     if (qobject_cast<QLineEdit*>(box) == nullptr) return;
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
@@ -179,7 +158,7 @@ class QtSessionWindow final : public SessionWindow {
     QApplication::sendEvent(box, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no menu opened";
-    QTest::keyClick(menu, accelerator(entry));
+    QTest::keyClick(menu, static_cast<Qt::Key>(Qt::Key_A + (accelerator - 'A')));
     if (QApplication::activePopupWidget() != nullptr) {
       QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     }
@@ -188,121 +167,41 @@ class QtSessionWindow final : public SessionWindow {
 
   std::unique_ptr<MainWindow> window_;
   std::vector<QLineEdit*> fields_;
-  std::vector<std::string> control_names_;
+  const std::vector<std::string> control_names_ = control_names();
   bool left_of_centre_ = false;
 };
 
-Toolkit qt_toolkit() {
-  Toolkit toolkit;
-  toolkit.arrows_stop_at_the_selection = QGuiApplication::platformName() != u"offscreen";
-  return toolkit;
-}
-
-class ReplayedSessions : public ::testing::TestWithParam<ReplayedSession> {};
-
-TEST_P(ReplayedSessions, AgreeWithTheReference) {
-  QtSessionWindow window;
-  const auto found = play_session(window, GetParam().steps, qt_toolkit());
-  EXPECT_FALSE(found) << "step " << found->step << ": " << found->what;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ReplayedSessions, ::testing::ValuesIn(replayed_sessions()),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// About 40 s under Xvfb on a shared two-core machine by default.
-TEST(RandomSessions, AgreeWithTheReference) {
-  const SessionBudget budget = session_budget(100'000);
-  QtSessionWindow window;
-  QElapsedTimer clock;
-  clock.start();
-  long played = 0;
-  int sessions = 0;
-  for (std::uint64_t seed = budget.seed; played < budget.total_steps; ++seed, ++sessions) {
-    const std::vector<Step> steps = random_steps(seed, budget.session_length);
-    const auto found = play_session(window, steps, qt_toolkit());
-    if (HasFatalFailure()) return;
-    if (found) {
-      const std::vector<Step> shrunk = shrink(window, steps, qt_toolkit());
-      ADD_FAILURE() << report(*found, shrunk, seed);
-      return;
-    }
-    played += static_cast<long>(steps.size());
+class QtFrontEnd final : public FrontEnd {
+ public:
+  std::unique_ptr<SessionWindow> make_window() const override {
+    return std::make_unique<QtSessionWindow>();
   }
-  const double seconds = static_cast<double>(clock.elapsed()) / 1000;
-  std::printf("%d sessions, %ld steps in %.1f s: %.1f sessions/s, %.0f steps/s\n", sessions, played,
-              seconds, sessions / seconds, static_cast<double>(played) / seconds);
-}
 
-double mebibytes(std::uint64_t bytes) {
-  return static_cast<double>(bytes) / (1 << 20);
-}
-
-void print_memory(std::size_t steps, const ProcessMemory& memory) {
-  std::printf("%zu steps: resident %.1f MiB, peak %.1f MiB, heap in use %.1f MiB\n", steps,
-              mebibytes(memory.current), mebibytes(memory.peak), mebibytes(memory.heap_in_use));
-}
-
-// One long session (ABACUS_SESSION_STEPS, 100,000 by default), checked
-// against the reference, with the process's memory at 1k, 10k and 100k steps
-// and at the end. Returns the heap in use at 1k steps and at the end.
-std::pair<std::uint64_t, std::uint64_t> play_long_session(bool with_megabyte_pastes) {
-  QtSessionWindow window;
-  window.restart();
-  Reference reference(qt_toolkit());
-  const SessionBudget budget = session_budget(100'000);
-  std::vector<Step> steps = random_steps(budget.seed, static_cast<int>(budget.total_steps));
-  if (!with_megabyte_pastes) {
-    std::erase_if(steps, [](const Step& step) { return step.kind == StepKind::paste_megabyte; });
+  Toolkit toolkit() const override {
+    Toolkit toolkit;
+    toolkit.arrows_stop_at_the_selection = QGuiApplication::platformName() != u"offscreen";
+    return toolkit;
   }
-  const bool on_x_server = QGuiApplication::platformName() == u"xcb";
-  std::uint64_t heap_early = 0;
-  for (std::size_t index = 0; index < steps.size(); ++index) {
-    window.play(steps[index]);
-    const Snapshot shown = window.snapshot();
-    auto differs = reference.replay(steps[index], shown);
-    EXPECT_FALSE(differs) << "step " << index << ": " << *differs;
-    EXPECT_EQ(shown, reference.snapshot()) << "step " << index << ": " << describe(steps[index]);
-    if (::testing::Test::HasFailure()) return {};
-    // What waits for an event loop, as the program's own would run it: the
-    // X server's events, which pile up unread otherwise (40 MiB over 100,000
-    // steps), and the closed menus' deletions. The offscreen platform's
-    // events would take the focus from the window; they are left queued.
-    if (index % 64 == 0) {
-      if (on_x_server) QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    const std::size_t done = index + 1;
-    if (done == 1'000 || done == 10'000 || done == 100'000) print_memory(done, process_memory());
-    if (done == 1'000) heap_early = process_memory().heap_in_use;
+
+  // About 40 s under Xvfb on a shared two-core machine.
+  long random_steps() const override { return 100'000; }
+
+  // The X server's events, which pile up unread otherwise (40 MiB over
+  // 100,000 steps), and the closed menus' deletions. The offscreen
+  // platform's events would take the focus from the window; they are left
+  // queued.
+  void between_steps(std::size_t done) const override {
+    if (done % 64 != 1) return;
+    if (QGuiApplication::platformName() == u"xcb") QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  const ProcessMemory end = process_memory();
-  if (steps.size() % 1'000 != 0 || steps.size() > 100'000) print_memory(steps.size(), end);
-  return {heap_early, end.heap_in_use};
-}
-
-// Opt-in (ABACUS_LONG_SESSION=1). The memory grows here, and not through a
-// leak: QLineEdit records one undo command (about 16 bytes) for every character
-// inserted or removed, and only a program write into the field (setText)
-// empties that list, which keeps its capacity. A megabyte pasted into a
-// profit field, which has no length limit, and then replaced adds about
-// 32 MiB; the undo history holds it as long as the field lives.
-TEST(LongSession, ReportsMemory) {
-  if (std::getenv("ABACUS_LONG_SESSION") == nullptr) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
-  play_long_session(true);
-}
-
-// The same session without the megabyte pastes shows the window's own
-// figures: the heap's growth stays under 256 bytes a step, where a menu or
-// a window part that is never freed takes kilobytes.
-TEST(LongSession, KeepsMemoryFlatWithoutMegabytePastes) {
-  if (std::getenv("ABACUS_LONG_SESSION") == nullptr) GTEST_SKIP() << "set ABACUS_LONG_SESSION=1";
-  const auto [heap_early, heap_end] = play_long_session(false);
-  if (HasFailure() || heap_early == 0 || heap_end == 0) return;  // no heap figure off glibc
-  const long steps = session_budget(100'000).total_steps;
-  EXPECT_LT(heap_end, heap_early + static_cast<std::uint64_t>(steps) * 256)
-      << "the heap grew from " << mebibytes(heap_early) << " MiB to " << mebibytes(heap_end)
-      << " MiB";
-}
+};
 
 }  // namespace
+
+const FrontEnd& front_end() {
+  static const QtFrontEnd qt;
+  return qt;
+}
+
 }  // namespace abacus::session

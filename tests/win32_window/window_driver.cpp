@@ -20,6 +20,14 @@ INPUT key_input(WORD key, bool up) {
   return input;
 }
 
+// Each key down and up, one after the other.
+void append_presses(std::vector<INPUT>& inputs, std::initializer_list<WORD> keys) {
+  for (const WORD key : keys) {
+    inputs.push_back(key_input(key, false));
+    inputs.push_back(key_input(key, true));
+  }
+}
+
 INPUT character_input(wchar_t unit, bool up) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
@@ -110,6 +118,11 @@ void WindowDriver::type(std::string_view text) {
 }
 
 void WindowDriver::press(WORD key, std::initializer_list<WORD> held) {
+  press_then_press(key, held, {});
+}
+
+void WindowDriver::press_then_press(WORD key, std::initializer_list<WORD> held,
+                                    std::initializer_list<WORD> keys) {
   std::vector<INPUT> inputs;
   for (const WORD modifier : held) inputs.push_back(key_input(modifier, false));
   inputs.push_back(key_input(key, false));
@@ -117,6 +130,7 @@ void WindowDriver::press(WORD key, std::initializer_list<WORD> held) {
   for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier) {
     inputs.push_back(key_input(*modifier, true));
   }
+  append_presses(inputs, keys);
   send(inputs);
   pump();
 }
@@ -126,10 +140,10 @@ void WindowDriver::paste(std::string_view text) {
   press('V', {VK_CONTROL});
 }
 
-void WindowDriver::click(std::string_view name) {
+void WindowDriver::click(std::string_view name, int right_of_centre) {
   RECT area;
   GetWindowRect(control(name), &area);
-  SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  SetCursorPos((area.left + area.right) / 2 + right_of_centre, (area.top + area.bottom) / 2);
   pump();
   INPUT down{};
   down.type = INPUT_MOUSE;
@@ -150,10 +164,7 @@ void WindowDriver::right_click_then_press(std::string_view name, std::initialize
   inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
   inputs[1] = inputs[0];
   inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-  for (const WORD key : keys) {
-    inputs.push_back(key_input(key, false));
-    inputs.push_back(key_input(key, true));
-  }
+  append_presses(inputs, keys);
   send(inputs);
   pump();
 }

@@ -38,11 +38,16 @@ class WindowDriver {
   void press(WORD key, std::initializer_list<WORD> held = {});
   // Puts the text on the clipboard and presses Ctrl+V.
   void paste(std::string_view text);
-  // A left click at the centre of the control.
-  void click(std::string_view name);
+  // A left click at the centre of the control, or that many pixels right of
+  // it (left, when negative).
+  void click(std::string_view name, int right_of_centre = 0);
   // A right click at the centre of the control, then the keys, all queued
   // at once: the keys reach the context menu that the click opens.
   void right_click_then_press(std::string_view name, std::initializer_list<WORD> keys);
+  // Presses the key with the modifiers held, then the keys, all queued at
+  // once: the keys reach a menu that the first key opens.
+  void press_then_press(WORD key, std::initializer_list<WORD> held,
+                        std::initializer_list<WORD> keys);
   // Presses the key with the modifiers held, which opens a menu; `wait`
   // milliseconds later, with the menu up, runs `inspect` with the menu's
   // entries (null when no menu is up) and closes it.

@@ -30,6 +30,18 @@ inline const std::vector<ReplayedSession>& replayed_sessions() {
       // from -1 (seed 1059): the Qt window's fault, fixed there.
       {"redo_of_a_paste_over_a_selection",
        {type("z.－"), press(Key::shift_left), press(Key::paste), menu(0), press(Key::redo)}},
+      // A program write ends what Undo can bring back, also where it
+      // writes the empty text into an emptied field, which wine's EDIT kept
+      // its undo step through: Undo after the quick clear brought back the
+      // deleted "5" (seed 1's long session, step 8096).
+      {"undo_after_the_quick_clear_of_an_emptied_field",
+       {type("5"), press(Key::backspace), press(Key::alt_d), menu(0)}},
+      // A pasted tab has no width in wine's EDIT, so the caret's end of a
+      // selection of it cannot be seen; only its ends are compared (seed
+      // 1's long session without the megabyte pastes, step 10603).
+      {"selection_of_a_pasted_tab",
+       {type("-E"), paste("数量\t3\r\n未知\t4\r\n"), press(Key::backspace), press(Key::undo),
+        press(Key::shift_end)}},
   };
   return sessions;
 }

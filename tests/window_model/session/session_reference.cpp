@@ -239,7 +239,9 @@ std::optional<std::string> Reference::adopt(const Snapshot& shown, bool caret_on
            "\"";
   }
   const bool changed = text != box.state.text;
-  box.state = {text, shown.selection};
+  const bool same_ends = shown.selection.start() == box.state.selection.start() &&
+                         shown.selection.end() == box.state.selection.end();
+  box.state = {text, !shown.caret_end_shown && same_ends ? box.state.selection : shown.selection};
   // An undo that brings back the same text may report a change or not: the
   // other fields tell which.
   if (changed || (!caret_only && snapshot().texts != shown.texts)) {

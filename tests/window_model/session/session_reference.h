@@ -37,6 +37,10 @@ struct Snapshot {
   std::vector<std::string> texts;
   std::string focused;
   Selection selection;
+  // False where the window cannot tell which end of the selection the caret
+  // is at (the Win32 EDIT's selected text has no width, as a tab has): then
+  // only the ends count.
+  bool caret_end_shown = true;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 

@@ -87,6 +87,13 @@ const std::string& megabyte_text() {
   return text;
 }
 
+std::vector<std::string> control_names() {
+  const auto description = window_description();
+  std::vector<std::string> names;
+  for (const std::size_t row : tab_order(description)) names.emplace_back(description[row].name);
+  return names;
+}
+
 std::vector<Step> random_steps(std::uint64_t seed, int count) {
   std::mt19937_64 random(seed);
   const int controls = static_cast<int>(tab_order(window_description()).size());
@@ -137,6 +144,11 @@ std::string describe(const Step& step) {
       return "menu(" + std::to_string(step.target) + ")";
   }
   return "?";
+}
+
+char menu_accelerator(int command) {
+  const std::string_view text = edit_menu_entries()[static_cast<std::size_t>(command)].text;
+  return text.at(text.find('&') + 1);
 }
 
 std::string as_table_row(std::string_view name, std::span<const Step> steps) {

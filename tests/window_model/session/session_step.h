@@ -96,6 +96,9 @@ inline Step menu(int command) {
 
 // `click`'s target counts the controls that take the focus, in tab order.
 
+// The names of those controls, in that order.
+std::vector<std::string> control_names();
+
 inline void PrintTo(const ReplayedSession& session, std::ostream* out) {
   *out << session.name;
 }
@@ -114,5 +117,9 @@ std::vector<Step> random_steps(std::uint64_t seed, int count);
 std::string as_table_row(std::string_view name, std::span<const Step> steps);
 
 std::string describe(const Step& step);
+
+// The letter that chooses the menu entry `command` (an EditCommand's number):
+// the capital after "&" in its text.
+char menu_accelerator(int command);
 
 }  // namespace abacus::session

@@ -1,0 +1,247 @@
+// The Win32 window for the session tests that every front end runs
+// (tests/window_model/session/front_end_session_test.cpp): keys and clicks
+// sent through SendInput and dispatched by the program's own message loop.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "session/front_end.h"
+#include "win32_window/field_control.h"
+#include "win32_window/price_list_clipboard.h"
+#include "win32_window/wide_text.h"
+#include "window_driver.h"
+
+namespace abacus::session {
+namespace {
+
+using test::WindowDriver;
+
+// The virtual key of each session key, and the modifiers held.
+struct Chord {
+  WORD key = 0;
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+};
+
+Chord chord(Key key) {
+  switch (key) {
+    case Key::backspace:
+      return {VK_BACK};
+    case Key::erase:
+      return {VK_DELETE};
+    case Key::home:
+      return {VK_HOME};
+    case Key::end:
+      return {VK_END};
+    case Key::left:
+      return {VK_LEFT};
+    case Key::right:
+      return {VK_RIGHT};
+    case Key::shift_home:
+      return {VK_HOME, true};
+    case Key::shift_end:
+      return {VK_END, true};
+    case Key::shift_left:
+      return {VK_LEFT, true};
+    case Key::shift_right:
+      return {VK_RIGHT, true};
+    case Key::select_all:
+      return {'A', false, true};
+    case Key::cut:
+      return {'X', false, true};
+    case Key::copy:
+      return {'C', false, true};
+    case Key::paste:
+      return {'V', false, true};
+    case Key::undo:
+      return {'Z', false, true};
+    case Key::redo:
+      return {'Z', true, true};
+    case Key::tab:
+      return {VK_TAB};
+    case Key::shift_tab:
+      return {VK_TAB, true};
+    case Key::alt_d:
+      return {'D', false, false, true};
+  }
+  return {};
+}
+
+// One message for a text that fits the buffer, as nearly all do: under wine
+// each message to a field costs look-ups in the server, and the 88 texts are
+// read after every step.
+std::string text_of(HWND edit) {
+  std::wstring text(256, L'\0');
+  int copied = GetWindowTextW(edit, text.data(), static_cast<int>(text.size()));
+  if (copied + 1 >= static_cast<int>(text.size())) {
+    text.resize(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1);
+    copied = GetWindowTextW(edit, text.data(), static_cast<int>(text.size()));
+  }
+  text.resize(static_cast<std::size_t>(copied));
+  return abacus::to_utf8(text);
+}
+
+// The EDIT's selection with its caret: EM_GETSEL tells the ends in order,
+// the caret's place tells which end it is at, where the selected text shows
+// a width. Whether it could tell.
+std::pair<Selection, bool> selection_of(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto first = static_cast<int>(start);
+  const auto last = static_cast<int>(end);
+  if (first == last) return {{first, first}, true};
+  POINT caret{};
+  GetCaretPos(&caret);
+  // -1 past the last character.
+  const auto x_of = [edit](DWORD index) {
+    const auto place = SendMessageW(edit, EM_POSFROMCHAR, index, 0);
+    return place == -1 ? std::optional<int>() : static_cast<short>(LOWORD(place));
+  };
+  const std::optional<int> x_start = x_of(start);
+  const std::optional<int> x_end = x_of(end);
+  const bool caret_at_start = x_start == caret.x;
+  const bool told =
+      !caret_at_start || (x_end && x_end != caret.x) || (!x_end && x_of(end - 1) != caret.x);
+  // Untold, the caret is taken at the end, where the EDIT puts it after an
+  // undo or a program's selection.
+  return {caret_at_start && told ? Selection{last, first} : Selection{first, last}, told};
+}
+
+class Win32SessionWindow final : public SessionWindow {
+ public:
+  void restart() override {
+    driver_.reset();
+    driver_ = std::make_unique<WindowDriver>();
+    test::set_clipboard_text(kStartingClipboard);
+    fields_.clear();
+    for (FieldIndex field = 0; field < driver_->fields().size(); ++field) {
+      fields_.push_back(driver_->control(driver_->fields().definition(field).name));
+    }
+  }
+
+  void play(const Step& step) override {
+    switch (step.kind) {
+      case StepKind::click:
+        click(control_names_.at(static_cast<std::size_t>(step.target)));
+        return;
+      case StepKind::type:
+        driver_->type(step.text);
+        return;
+      case StepKind::key:
+        press(step.key);
+        return;
+      case StepKind::paste:
+        driver_->paste(step.text);
+        return;
+      case StepKind::paste_megabyte:
+        driver_->paste(megabyte_text());
+        return;
+      case StepKind::menu:
+        // As Shift+F10 opens it; an entry that is missing or disabled leaves
+        // the menu up, and Escape closes it (the window ignores an Escape
+        // that comes after the menu has closed).
+        if (field_of(GetFocus()) == nullptr) return;
+        driver_->press_then_press(VK_F10, {VK_SHIFT},
+                                  {static_cast<WORD>(menu_accelerator(step.target)), VK_ESCAPE});
+        return;
+    }
+  }
+
+  Snapshot snapshot() override {
+    Snapshot shown;
+    shown.texts.reserve(fields_.size());
+    for (HWND field : fields_) shown.texts.push_back(text_of(field));
+    HWND focused = GetFocus();
+    shown.focused = std::string(driver_->window().name_of(focused));
+    if (field_of(focused) != nullptr) {
+      std::tie(shown.selection, shown.caret_end_shown) = selection_of(focused);
+    }
+    return shown;
+  }
+
+ private:
+  void press(Key key) {
+    const Chord keys = chord(key);
+    if (keys.alt) {
+      driver_->press(keys.key, {VK_MENU});
+    } else if (keys.shift && keys.control) {
+      driver_->press(keys.key, {VK_CONTROL, VK_SHIFT});
+    } else if (keys.shift) {
+      driver_->press(keys.key, {VK_SHIFT});
+    } else if (keys.control) {
+      driver_->press(keys.key, {VK_CONTROL});
+    } else {
+      driver_->press(keys.key);
+    }
+  }
+
+  // Clicks beside the centre, left and right in turn, since two clicks in
+  // one place make a double click; then parks the pointer off the window,
+  // so that no working's tooltip opens over a field the next click aims at.
+  // A price list's note may lie over the field for a few seconds: the click
+  // waits for it to go, as a player would.
+  void click(const std::string& name) {
+    const int right_of_centre = left_of_centre_ ? -6 : 6;
+    left_of_centre_ = !left_of_centre_;
+    HWND control = driver_->control(name);
+    RECT area;
+    GetWindowRect(control, &area);
+    const POINT at{(area.left + area.right) / 2 + right_of_centre, (area.top + area.bottom) / 2};
+    EXPECT_TRUE(driver_->pump_until([&] { return WindowFromPoint(at) == control; },
+                                    kPriceListNoteMilliseconds + 2000))
+        << "something lies over " << name;
+    driver_->click(name, right_of_centre);
+    SetCursorPos(0, 0);
+    driver_->pump();
+  }
+
+  std::unique_ptr<WindowDriver> driver_;
+  const std::vector<std::string> control_names_ = control_names();
+  std::vector<HWND> fields_;  // in the calculator's order
+  bool left_of_centre_ = false;
+};
+
+class Win32FrontEnd final : public FrontEnd {
+ public:
+  std::unique_ptr<SessionWindow> make_window() const override {
+    return std::make_unique<Win32SessionWindow>();
+  }
+
+  // The Win32 EDIT's ways where they differ from Qt's: the price list's
+  // lines end in CRLF, an arrow key on the button does nothing, and Left or
+  // Right over a selection steps from the caret.
+  Toolkit toolkit() const override {
+    Toolkit toolkit;
+    toolkit.price_list_line_end = "\r\n";
+    toolkit.arrows_leave_the_button = false;
+    toolkit.arrows_stop_at_the_selection = false;
+    return toolkit;
+  }
+
+  // About a minute under wine on a shared two-core machine: each step waits
+  // for its input to be dispatched, and the 88 texts are read through
+  // messages.
+  long random_steps() const override { return 600; }
+
+  // The driver dispatches every message after each input.
+  void between_steps(std::size_t) const override {}
+};
+
+}  // namespace
+
+const FrontEnd& front_end() {
+  static const Win32FrontEnd win32;
+  return win32;
+}
+
+}  // namespace abacus::session
