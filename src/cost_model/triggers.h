@@ -84,18 +84,32 @@ constexpr std::size_t fields_read_by_recipes() {
   return count;
 }
 
-constexpr const Trigger* ripple_order_of(FieldIndex field) {
+// The derivation compares no pointers: g++ 12 with -fsanitize=undefined
+// refuses pointer comparisons in constant evaluation.
+
+// The place in kRippleOrders of the field's order, or its size when the field
+// has none.
+constexpr std::size_t ripple_order_of(FieldIndex field) {
+  std::size_t place = 0;
   for (const Trigger& order : kRippleOrders) {
-    if (order.field.index() == field) return &order;
+    if (order.field.index() == field) break;
+    ++place;
   }
-  return nullptr;
+  return place;
+}
+
+// Whether `product` is made by a recipe that reads `field`.
+constexpr bool made_from(FieldIndex product, FieldIndex field) {
+  for (const Recipe& recipe : kRecipes) {
+    if (recipe.product.index() == product) return recipe.reads(field);
+  }
+  return false;
 }
 
 constexpr bool holds_exactly_the_readers(const Trigger& order) {
   if (order.products().size() != reader_count(order.field.index())) return false;
   for (const Field product : order.products()) {
-    const Recipe* recipe = find_recipe(product.index());
-    if (recipe == nullptr || !recipe->reads(order.field.index())) return false;
+    if (!made_from(product.index(), order.field.index())) return false;
     std::size_t times = 0;
     for (const Field listed : order.products()) times += listed == product ? 1 : 0;
     if (times != 1) return false;
@@ -117,8 +131,8 @@ consteval std::array<Trigger, fields_read_by_recipes()> derive() {
   for (FieldIndex field = 0; field < kCatalogue.size(); ++field) {
     const std::size_t readers = reader_count(field);
     if (readers == 0) continue;
-    if (const Trigger* order = ripple_order_of(field)) {
-      triggers[next++] = *order;
+    if (const std::size_t order = ripple_order_of(field); order < std::size(kRippleOrders)) {
+      triggers[next++] = kRippleOrders[order];
       continue;
     }
     if (readers > 1) a_field_read_by_several_recipes_has_no_ripple_order();
