@@ -43,11 +43,10 @@ class Field {
   // Code that goes by names (tests, messages) may take a field as its name.
   constexpr operator std::string_view() const { return name(); }
 
+  // The constraint names no Field member: the class is not complete yet.
   template <typename Stream>
-  friend auto& operator<<(Stream& stream, Field field) requires requires {
-    stream << field.name();
-  }
-  { return stream << field.name(); }
+  requires requires(Stream& stream, std::string_view name) { stream << name; }
+  friend auto& operator<<(Stream& stream, Field field) { return stream << field.name(); }
 
   friend constexpr bool operator==(Field, Field) = default;
 
