@@ -11,8 +11,7 @@ CostRecalculation::CostRecalculation(FieldStore& fields) : fields_(fields) {
     RecipesToRecompute recompute_after{trigger.field.index(), {}};
     for (const Field product : trigger.products()) {
       // Every product of a trigger has a recipe: the triggers are made from them.
-      recompute_after.recipe_places.push_back(
-          static_cast<std::size_t>(find_recipe(product.index()) - recipes().data()));
+      recompute_after.recipe_places.push_back(recipe_place_of(product.index()));
     }
     triggers_.push_back(std::move(recompute_after));
   }

@@ -97,12 +97,23 @@ constexpr std::span<const Recipe> recipes() {
   return kRecipes;
 }
 
+// The place in recipes() of the recipe of `product`, or recipes().size() for
+// a field that no recipe writes. A place, not a pointer, so that code run
+// while compiling can use it: g++ 12 with -fsanitize=undefined refuses
+// pointer comparisons there.
+constexpr std::size_t recipe_place_of(FieldIndex product) {
+  std::size_t place = 0;
+  for (const Recipe& recipe : kRecipes) {
+    if (recipe.product.index() == product) break;
+    ++place;
+  }
+  return place;
+}
+
 // The recipe of `product`, or nullptr for a field that no recipe writes.
 constexpr const Recipe* find_recipe(FieldIndex product) {
-  for (const Recipe& recipe : kRecipes) {
-    if (recipe.product.index() == product) return &recipe;
-  }
-  return nullptr;
+  const std::size_t place = recipe_place_of(product);
+  return place < recipes().size() ? &recipes()[place] : nullptr;
 }
 
 // The same, by the product's name.

@@ -100,10 +100,8 @@ constexpr std::size_t ripple_order_of(FieldIndex field) {
 
 // Whether `product` is made by a recipe that reads `field`.
 constexpr bool made_from(FieldIndex product, FieldIndex field) {
-  for (const Recipe& recipe : kRecipes) {
-    if (recipe.product.index() == product) return recipe.reads(field);
-  }
-  return false;
+  const std::size_t place = recipe_place_of(product);
+  return place < recipes().size() && recipes()[place].reads(field);
 }
 
 constexpr bool holds_exactly_the_readers(const Trigger& order) {
