@@ -6,11 +6,73 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace abacus {
 
 namespace {
+
+// COM and the accessibility functions, loaded at the first request from a
+// screen reader instead of imported: most players run none, and loading
+// these libraries with the program slowed its start-up.
+struct AccessibilityLibrary {
+  decltype(&CoInitializeEx) enter_apartment = nullptr;
+  decltype(&CoUninitialize) leave_apartment = nullptr;
+  decltype(&CreateStdAccessibleObject) standard_object = nullptr;
+  decltype(&LresultFromObject) answer_with_object = nullptr;
+  decltype(&SysAllocStringLen) allocate_string = nullptr;
+};
+
+// From the system folder by its full path: a library of the same name beside
+// the .exe is never loaded in its place.
+HMODULE load_system_library(const wchar_t* name) {
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
+}
+
+template <typename Function>
+void look_up(HMODULE library, const char* name, Function& function) {
+  if (library == nullptr) return;
+  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+// Null when the system lacks any of them; loaded once, kept for the process.
+const AccessibilityLibrary* accessibility_library() {
+  static const AccessibilityLibrary library = [] {
+    AccessibilityLibrary loaded;
+    HMODULE ole = load_system_library(L"ole32.dll");
+    look_up(ole, "CoInitializeEx", loaded.enter_apartment);
+    look_up(ole, "CoUninitialize", loaded.leave_apartment);
+    HMODULE accessibility = load_system_library(L"oleacc.dll");
+    look_up(accessibility, "CreateStdAccessibleObject", loaded.standard_object);
+    look_up(accessibility, "LresultFromObject", loaded.answer_with_object);
+    look_up(load_system_library(L"oleaut32.dll"), "SysAllocStringLen", loaded.allocate_string);
+    return loaded;
+  }();
+  const bool complete = library.enter_apartment != nullptr && library.leave_apartment != nullptr &&
+                        library.standard_object != nullptr &&
+                        library.answer_with_object != nullptr && library.allocate_string != nullptr;
+  return complete ? &library : nullptr;
+}
+
+// Windows that keep COM on their thread, and whether it was entered for them.
+int apartment_users = 0;
+bool apartment_entered = false;
+
+bool enter_apartment(const AccessibilityLibrary& library) {
+  if (!apartment_entered && apartment_users > 0) {
+    apartment_entered = SUCCEEDED(library.enter_apartment(nullptr, COINIT_APARTMENTTHREADED));
+  }
+  return apartment_entered;
+}
+
+BSTR allocate_string(std::wstring_view text) {
+  const AccessibilityLibrary* library = accessibility_library();
+  return library->allocate_string(text.data(), static_cast<UINT>(text.size()));
+}
 
 // The system's accessible object for a control, with its name and
 // description replaced; everything else passes through.
@@ -41,7 +103,7 @@ class AnnotatedAccessible final : public IAccessible {
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!is_self(child) || name == nullptr) return system_->get_accName(child, name);
-    *name = SysAllocString(annotation_.name.c_str());
+    *name = allocate_string(annotation_.name);
     return *name == nullptr ? E_OUTOFMEMORY : S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
@@ -51,7 +113,7 @@ class AnnotatedAccessible final : public IAccessible {
     }
     const std::wstring text = annotation_.describe(control_);
     if (text.empty()) return system_->get_accDescription(child, description);
-    *description = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *description = allocate_string(text);
     return *description == nullptr ? E_OUTOFMEMORY : S_OK;
   }
 
@@ -166,13 +228,17 @@ LRESULT answer_accessible_request(HWND control, WPARAM wparam, LPARAM lparam,
                                   const AccessibleAnnotation& annotation,
                                   LRESULT (*default_answer)(HWND, WPARAM, LPARAM)) {
   if (static_cast<LONG>(lparam) != OBJID_CLIENT) return default_answer(control, wparam, lparam);
+  const AccessibilityLibrary* library = accessibility_library();
+  if (library == nullptr || !enter_apartment(*library)) {
+    return default_answer(control, wparam, lparam);
+  }
   IAccessible* system = nullptr;
-  if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&system)))) {
+  if (FAILED(library->standard_object(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                      reinterpret_cast<void**>(&system)))) {
     return default_answer(control, wparam, lparam);
   }
   auto* annotated = new AnnotatedAccessible(control, system, annotation);
-  const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, annotated);
+  const LRESULT answer = library->answer_with_object(__uuidof(IAccessible), wparam, annotated);
   // The answer holds its own reference until the client takes the object.
   annotated->Release();
   if (FAILED(answer)) return default_answer(control, wparam, lparam);
@@ -189,11 +255,14 @@ bool annotate_accessible(HWND control, AccessibleAnnotation annotation) {
   return true;
 }
 
-ComApartment::ComApartment()
-    : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+ComApartment::ComApartment() {
+  ++apartment_users;
+}
 
 ComApartment::~ComApartment() {
-  if (initialised_) CoUninitialize();
+  if (--apartment_users > 0 || !apartment_entered) return;
+  apartment_entered = false;
+  accessibility_library()->leave_apartment();
 }
 
 }  // namespace abacus

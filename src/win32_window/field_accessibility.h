@@ -29,17 +29,16 @@ LRESULT answer_accessible_request(HWND control, WPARAM wparam, LPARAM lparam,
                                   const AccessibleAnnotation& annotation,
                                   LRESULT (*default_answer)(HWND, WPARAM, LPARAM));
 
-// COM on the window's thread for as long as the window lives: the accessible
-// objects pass to their clients through it.
+// COM on the window's thread, entered at the first accessibility request
+// and left when the last window that holds an apartment ends: the accessible
+// objects pass to their clients through it. The windows of a program share
+// one thread, and so the one apartment.
 class ComApartment {
  public:
   ComApartment();
   ~ComApartment();
   ComApartment(const ComApartment&) = delete;
   ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialised_ = false;
 };
 
 }  // namespace abacus
