@@ -14,7 +14,6 @@ namespace abacus {
 
 namespace {
 
-constexpr UINT_PTR kFieldSubclassId = 1;
 constexpr WPARAM kControlA = 1;
 constexpr WPARAM kControlZ = 26;
 // The property by which a field's EDIT leads to its state.
@@ -80,10 +79,28 @@ void notify_user_change(FieldControl& field) {
   }
 }
 
+// The EDIT's own handling of a message.
+LRESULT pass_on(const FieldControl& field, HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+  return CallWindowProcW(field.edit_procedure, edit, message, wparam, lparam);
+}
+
+FieldControl* attached_field(HWND edit) {
+  return reinterpret_cast<FieldControl*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
+}
+
+// The pointer's moves and clicks, as the tooltip would see them if it
+// subclassed the field itself.
+void relay_to_tooltip(const FieldControl& field, HWND edit, UINT message, WPARAM wparam,
+                      LPARAM lparam) {
+  if (field.tooltip == nullptr) return;
+  MSG relayed{edit, message, wparam, lparam, static_cast<DWORD>(GetMessageTime()), {}};
+  SendMessageW(field.tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
 // Undo is one change of the player's, however many times the EDIT reports it.
 LRESULT undo(FieldControl& field, HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
   if (field.undo_depth++ == 0) field.changed_in_undo = false;
-  const LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
+  const LRESULT result = pass_on(field, edit, message, wparam, lparam);
   if (--field.undo_depth == 0 && field.changed_in_undo) notify_user_change(field);
   return result;
 }
@@ -137,12 +154,13 @@ bool paint_cut_text(HWND edit, bool read_only) {
 }
 
 LRESULT default_object_answer(HWND edit, WPARAM wparam, LPARAM lparam) {
-  return DefSubclassProc(edit, WM_GETOBJECT, wparam, lparam);
+  return pass_on(*attached_field(edit), edit, WM_GETOBJECT, wparam, lparam);
 }
 
-LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
-                                          UINT_PTR, DWORD_PTR reference) {
-  auto& field = *reinterpret_cast<FieldControl*>(reference);
+LRESULT CALLBACK field_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+  FieldControl* attached = attached_field(edit);
+  if (attached == nullptr) return DefWindowProcW(edit, message, wparam, lparam);
+  FieldControl& field = *attached;
   switch (message) {
     case WM_CHAR:
     case WM_IME_CHAR:
@@ -183,7 +201,7 @@ LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam
     case WM_SETTEXT: {
       // The text is drawn whole or cut anew: the EDIT repaints only what it
       // thinks changed.
-      const LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
+      const LRESULT result = pass_on(field, edit, message, wparam, lparam);
       InvalidateRect(edit, nullptr, TRUE);
       return result;
     }
@@ -192,16 +210,28 @@ LRESULT CALLBACK field_subclass_procedure(HWND edit, UINT message, WPARAM wparam
                                        &default_object_answer);
     case WM_GETDLGCODE:
       // Tabbing in keeps the caret and the selection: no select-all.
-      return DefSubclassProc(edit, message, wparam, lparam) & ~DLGC_HASSETSEL;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(edit, field_subclass_procedure, kFieldSubclassId);
+      return pass_on(field, edit, message, wparam, lparam) & ~DLGC_HASSETSEL;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      relay_to_tooltip(field, edit, message, wparam, lparam);
+      break;
+    case WM_NCDESTROY: {
+      const WNDPROC edit_procedure = field.edit_procedure;
+      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(edit_procedure));
+      SetWindowLongPtrW(edit, GWLP_USERDATA, 0);
       RemovePropW(edit, kFieldProperty);
       field.edit = nullptr;
-      break;
+      return CallWindowProcW(edit_procedure, edit, message, wparam, lparam);
+    }
     default:
       break;
   }
-  return DefSubclassProc(edit, message, wparam, lparam);
+  return pass_on(field, edit, message, wparam, lparam);
 }
 
 class FieldCell final : public TextCell {
@@ -263,9 +293,11 @@ HWND create_field_control(FieldControl& field, HWND parent, int control_id,
 }
 
 bool attach_field_control(FieldControl& field) {
-  return SetPropW(field.edit, kFieldProperty, &field) &&
-         SetWindowSubclass(field.edit, field_subclass_procedure, kFieldSubclassId,
-                           reinterpret_cast<DWORD_PTR>(&field));
+  if (!SetPropW(field.edit, kFieldProperty, &field)) return false;
+  SetWindowLongPtrW(field.edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&field));
+  field.edit_procedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(field.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&field_procedure)));
+  return field.edit_procedure != nullptr;
 }
 
 void on_field_notification(FieldControl& field, WORD notification) {

@@ -14,8 +14,9 @@
 namespace abacus {
 
 // One field's single-line EDIT control and its binding to the field store.
-// The state lives here, reached from the control through its subclass's
-// reference data and a window property; the window owns it.
+// The state lives here, reached from the control through its user data (by
+// the field's own window procedure) and a window property (by everyone
+// else); the window owns it.
 //
 // The binding's contract:
 //  - a program write (the store's cell) sets the text with SetWindowTextW
@@ -36,7 +37,9 @@ struct FieldControl {
   InputKind kind = InputKind::read_only;
   int max_length = 0;
   HWND edit = nullptr;
-  FieldStore* fields = nullptr;  // null until the store is bound, and after the end
+  WNDPROC edit_procedure = nullptr;  // the EDIT's own, which the field's passes messages on to
+  HWND tooltip = nullptr;            // the working's tooltip, told of the pointer's moves
+  FieldStore* fields = nullptr;      // null until the store is bound, and after the end
   FieldIndex field = 0;
   bool writing = false;
   // Nothing has changed the text the EDIT was made with: a write of that
@@ -57,10 +60,12 @@ struct FieldControl {
 HWND create_field_control(FieldControl& field, HWND parent, int control_id,
                           const std::wstring& initial_text, const RECT& area);
 
-// Gives the EDIT its field's behaviour (the subclass above). Done once the
-// EDIT's font and margins are set: under wine every message to a subclassed
-// control costs a look-up of its subclass in the server. False when the
-// system refuses.
+// Gives the EDIT its field's behaviour: a window procedure of its own in
+// front of the EDIT's, found through the user data. Not the common
+// controls' subclassing, and no tooltip subclass either: under wine those
+// look their subclass up in the server for every message, which made the
+// window's first paint slow. Done once the EDIT's font and margins are set.
+// False when the system refuses.
 bool attach_field_control(FieldControl& field);
 
 // What the parent does with an EDIT notification (the high word of a

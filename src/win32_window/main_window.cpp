@@ -14,10 +14,10 @@
 #include "window_model/accessible_name.h"
 #include "window_model/client_extent.h"
 #include "window_model/description_checks.h"
-#include "window_model/window_description.h"
 #include "window_model/mnemonic.h"
 #include "window_model/stacking_order.h"
 #include "window_model/tab_order.h"
+#include "window_model/window_description.h"
 #include "window_model/window_placement.h"
 #include "window_model/working_tooltip.h"
 
@@ -35,7 +35,12 @@ constexpr int kIconResource = 1;
 // A fixed frame: no sizing border, but the system menu, minimise, maximise
 // and close.
 constexpr DWORD kWindowStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+// Taken on once the window has first been painted, so that no later repaint
+// of the window flickers under its controls. The first paint covers every
+// control anyway, and clipping 188 of them made the first show slow: under
+// wine it was most of the ShowWindow call.
+constexpr DWORD kStyleAfterFirstPaint = WS_CLIPCHILDREN;
 constexpr DWORD kWindowExtendedStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
 
 COLORREF to_colorref(Colour colour) {
@@ -145,11 +150,13 @@ void Win32MainWindow::add_tooltips() {
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // The field relays the pointer to the tooltip itself (FieldControl).
+    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = window_.get();
     tool.uId = reinterpret_cast<UINT_PTR>(field->edit);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    field->tooltip = tooltip_;
   }
 }
 
@@ -319,6 +326,8 @@ void Win32MainWindow::show_centred() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(window_.get(), SW_SHOWNORMAL);
   UpdateWindow(window_.get());
+  SetWindowLongPtrW(window_.get(), GWL_STYLE,
+                    GetWindowLongPtrW(window_.get(), GWL_STYLE) | kStyleAfterFirstPaint);
 }
 
 const Win32MainWindow::Control* Win32MainWindow::control_record(HWND control) const {
