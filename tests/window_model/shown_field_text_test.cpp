@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace abacus {
@@ -67,6 +68,30 @@ TEST(ShownFieldTextRooms, EveryCutIsAStartThatFits) {
     const std::size_t kept = shown.size() - 1;
     EXPECT_GT(width(text.substr(0, kept + 1)) + 8, room);
   }
+}
+
+// A pasted megabyte is measured only as far as the room reaches, at every
+// paint, and a start filled with characters of no width still leaves the
+// whole text measured, so the answer stays right.
+TEST(ShownFieldTextRooms, AMegabyteIsMeasuredOnlyAsFarAsTheRoomReaches) {
+  const std::u16string megabyte(1 << 20, u'7');
+  std::size_t longest_measured = 0;
+  const auto counting_width = [&](std::u16string_view text) {
+    longest_measured = std::max(longest_measured, text.size());
+    return width(text);
+  };
+  EXPECT_EQ(shown_field_text(megabyte, false, 40, counting_width), u"77777\u2026");
+  EXPECT_LE(longest_measured, 64U);
+
+  // U+200B draws nothing: the start fits, and only the whole text tells.
+  const auto no_width_spaces = [](std::u16string_view text) {
+    int total = 0;
+    for (const char16_t unit : text) total += unit == u'\u200B' ? 0 : (unit == u'\u2026' ? 8 : 6);
+    return total;
+  };
+  const std::u16string spaced = std::u16string(100, u'\u200B') + u"1234567";
+  EXPECT_EQ(shown_field_text(spaced, false, 40, no_width_spaces),
+            std::u16string(100, u'\u200B') + u"12345\u2026");
 }
 
 }  // namespace
