@@ -231,7 +231,7 @@ class Win32FrontEnd final : public FrontEnd {
   // About a minute under wine on a shared two-core machine: each step waits
   // for its input to be dispatched, and the 88 texts are read through
   // messages.
-  long random_steps() const override { return 600; }
+  long random_steps() const override { return 2400; }
 
   // The driver dispatches every message after each input.
   void between_steps(std::size_t) const override {}
