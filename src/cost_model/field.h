@@ -62,4 +62,16 @@ class Field {
   FieldIndex place_ = 0;
 };
 
+// The place in `rows` of the first row whose `key` is `field`, or the number
+// of rows where none is. A place, not a pointer, so that code run while
+// compiling can use it: g++ 12 with -fsanitize=undefined refuses pointer
+// comparisons there.
+template <typename Row, std::size_t Size>
+constexpr std::size_t place_of(const Row (&rows)[Size], Field Row::*key, FieldIndex field) {
+  for (std::size_t place = 0; place < Size; ++place) {
+    if ((rows[place].*key).index() == field) return place;
+  }
+  return Size;
+}
+
 }  // namespace abacus

@@ -98,16 +98,9 @@ constexpr std::span<const Recipe> recipes() {
 }
 
 // The place in recipes() of the recipe of `product`, or recipes().size() for
-// a field that no recipe writes. A place, not a pointer, so that code run
-// while compiling can use it: g++ 12 with -fsanitize=undefined refuses
-// pointer comparisons there.
+// a field that no recipe writes.
 constexpr std::size_t recipe_place_of(FieldIndex product) {
-  std::size_t place = 0;
-  for (const Recipe& recipe : kRecipes) {
-    if (recipe.product.index() == product) break;
-    ++place;
-  }
-  return place;
+  return place_of(kRecipes, &Recipe::product, product);
 }
 
 // The recipe of `product`, or nullptr for a field that no recipe writes.

@@ -84,18 +84,10 @@ constexpr std::size_t fields_read_by_recipes() {
   return count;
 }
 
-// The derivation compares no pointers: g++ 12 with -fsanitize=undefined
-// refuses pointer comparisons in constant evaluation.
-
 // The place in kRippleOrders of the field's order, or its size when the field
 // has none.
 constexpr std::size_t ripple_order_of(FieldIndex field) {
-  std::size_t place = 0;
-  for (const Trigger& order : kRippleOrders) {
-    if (order.field.index() == field) break;
-    ++place;
-  }
-  return place;
+  return place_of(kRippleOrders, &Trigger::field, field);
 }
 
 // Whether `product` is made by a recipe that reads `field`.

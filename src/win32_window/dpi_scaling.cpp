@@ -1,16 +1,12 @@
 #include "win32_window/dpi_scaling.h"
 
+#include "win32_window/system_function.h"
+
 namespace abacus {
 
 namespace {
 
 constexpr UINT kDefaultDpi = 96;
-
-template <typename Function>
-void look_up(HMODULE user32, const char* name, Function& function) {
-  // The usual way to reach a function that older systems lack.
-  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
-}
 
 PerMonitorDpiFunctions& functions_in_use() {
   static PerMonitorDpiFunctions functions = system_per_monitor_dpi_functions();

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "win32_window/system_function.h"
+
 namespace abacus {
 
 namespace {
@@ -31,12 +33,6 @@ HMODULE load_system_library(const wchar_t* name) {
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return nullptr;
   return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
-}
-
-template <typename Function>
-void look_up(HMODULE library, const char* name, Function& function) {
-  if (library == nullptr) return;
-  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
 }
 
 // Null when the system lacks any of them; loaded once, kept for the process.

@@ -16,8 +16,6 @@ namespace {
 
 constexpr WPARAM kControlA = 1;
 constexpr WPARAM kControlZ = 26;
-// The property by which a field's EDIT leads to its state.
-constexpr wchar_t kFieldProperty[] = L"RecipeAbacusField";
 
 std::wstring window_text(HWND control) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)), L'\0');
@@ -224,7 +222,6 @@ LRESULT CALLBACK field_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM 
       const WNDPROC edit_procedure = field.edit_procedure;
       SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(edit_procedure));
       SetWindowLongPtrW(edit, GWLP_USERDATA, 0);
-      RemovePropW(edit, kFieldProperty);
       field.edit = nullptr;
       return CallWindowProcW(edit_procedure, edit, message, wparam, lparam);
     }
@@ -293,7 +290,6 @@ HWND create_field_control(FieldControl& field, HWND parent, int control_id,
 }
 
 bool attach_field_control(FieldControl& field) {
-  if (!SetPropW(field.edit, kFieldProperty, &field)) return false;
   SetWindowLongPtrW(field.edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&field));
   field.edit_procedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(field.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&field_procedure)));
@@ -321,8 +317,12 @@ void on_field_notification(FieldControl& field, WORD notification) {
 }
 
 FieldControl* field_of(HWND control) {
-  return control == nullptr ? nullptr
-                            : static_cast<FieldControl*>(GetPropW(control, kFieldProperty));
+  // Only a field's own procedure keeps its state in the user data.
+  if (control == nullptr ||
+      GetWindowLongPtrW(control, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&field_procedure)) {
+    return nullptr;
+  }
+  return attached_field(control);
 }
 
 std::unique_ptr<TextCell> make_field_cell(FieldControl& field) {

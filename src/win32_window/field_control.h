@@ -14,9 +14,8 @@
 namespace abacus {
 
 // One field's single-line EDIT control and its binding to the field store.
-// The state lives here, reached from the control through its user data (by
-// the field's own window procedure) and a window property (by everyone
-// else); the window owns it.
+// The state lives here, reached from the control through its user data,
+// which the field's own window procedure sets; the window owns it.
 //
 // The binding's contract:
 //  - a program write (the store's cell) sets the text with SetWindowTextW

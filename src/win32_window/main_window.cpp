@@ -26,9 +26,6 @@ namespace abacus {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"RecipeAbacusMainWindow";
-// The property by which the window leads to its object: the message loop
-// asks it of every message's window.
-constexpr wchar_t kWindowProperty[] = L"RecipeAbacusMainWindow";
 // The program's icon in its resources: 16 x 16 and 32 x 32, in 16 and 256
 // colours.
 constexpr int kIconResource = 1;
@@ -120,8 +117,12 @@ HWND Win32MainWindow::tooltip() const {
 
 Win32MainWindow* Win32MainWindow::containing(HWND window) {
   HWND root = window == nullptr ? nullptr : GetAncestor(window, GA_ROOT);
-  if (root == nullptr) return nullptr;
-  return static_cast<Win32MainWindow*>(GetPropW(root, kWindowProperty));
+  // Only a window of this class keeps its object in the user data.
+  if (root == nullptr ||
+      GetWindowLongPtrW(root, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&procedure)) {
+    return nullptr;
+  }
+  return reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
 }
 
 void Win32MainWindow::create_window(const ControlDescription& row) {
@@ -409,7 +410,6 @@ LRESULT CALLBACK Win32MainWindow::procedure(HWND window, UINT message, WPARAM wp
     // From here on the object is reachable from its window.
     auto* created = reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    SetPropW(window, kWindowProperty, created);
   }
   auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
@@ -444,7 +444,6 @@ LRESULT CALLBACK Win32MainWindow::procedure(HWND window, UINT message, WPARAM wp
       return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      RemovePropW(window, kWindowProperty);
       self->window_.let_go();
       break;
     default:

@@ -28,8 +28,8 @@ namespace abacus {
 // box.
 //
 // The window procedure hands each message to one small member function; the
-// object is reached from the window through GWLP_USERDATA, and from the
-// message loop through a window property.
+// object is reached from the window, and from the message loop, through
+// GWLP_USERDATA.
 class Win32MainWindow {
  public:
   explicit Win32MainWindow(std::span<const ControlDescription> description = window_description());

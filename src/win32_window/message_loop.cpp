@@ -5,10 +5,7 @@
 namespace abacus {
 
 void dispatch_message(const MSG& message) {
-  // Only key presses can be the window's own keys; finding the window asks
-  // the system for a property, which the paint and mouse messages skip.
-  const bool key_press = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-  if (Win32MainWindow* window = key_press ? Win32MainWindow::containing(message.hwnd) : nullptr;
+  if (Win32MainWindow* window = Win32MainWindow::containing(message.hwnd);
       window != nullptr && window->handle_window_key(message)) {
     return;
   }
