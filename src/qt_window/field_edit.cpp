@@ -277,7 +277,10 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
   QToolTip::hideText();
   QMenu* menu = make_field_context_menu(*this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
+  // From the keyboard, Qt names the caret; the system's edit control opens
+  // the menu at its lower left corner instead, off the text.
+  menu->popup(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(0, height()))
+                                                             : event->globalPos());
 }
 
 QRect FieldEdit::text_area() const {

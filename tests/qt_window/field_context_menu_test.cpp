@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,17 +56,41 @@ TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsS
   menu->close();
 }
 
-TEST_F(FieldContextMenuTest, ShiftF10AndTheMenuKeyOpenIt) {
+// From the keyboard the menu opens at the field's lower left corner, off the
+// field, as the system's edit control opens it.
+TEST_F(FieldContextMenuTest, ShiftF10AndTheMenuKeyOpenItBelowTheField) {
+  QWidget* field = focused();
   for (const auto& [key, modifiers] :
        {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
     press(key, modifiers);
     QMenu* menu = open_popup();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().size(), 11);
+    EXPECT_EQ(menu->pos(), field->mapToGlobal(QPoint(0, field->height())));
     menu->close();
   }
   press(Qt::Key_F10);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 alone opens nothing";
+}
+
+// The window system's own request for the menu key names the caret, and the
+// menu still opens below the field; a click opens it at the pointer.
+TEST_F(FieldContextMenuTest, TheWindowSystemsRequestOpensItBelowTheFieldOrAtThePointer) {
+  QLineEdit* field = edit("编辑框_魔法珍珠");
+  type("12");
+  const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  const QPoint pointer(field->width() / 2, field->height() / 3);
+  for (const auto& [reason, at, opens_at] :
+       {std::tuple{QContextMenuEvent::Keyboard, caret, QPoint(0, field->height())},
+        std::tuple{QContextMenuEvent::Mouse, pointer, pointer}}) {
+    QContextMenuEvent request(reason, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &request);
+    QMenu* menu = open_popup();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->pos(), field->mapToGlobal(opens_at))
+        << (reason == QContextMenuEvent::Keyboard ? "from the keyboard" : "from the mouse");
+    menu->close();
+  }
 }
 
 TEST_F(FieldContextMenuTest, PasteIsCutToTheLimitAndNotifiesOnce) {

@@ -24,9 +24,12 @@
 #include "qt_window/main_window.h"
 #include "window_model/window_description.h"
 
-// Lets GoogleTest print a QString in a failure message.
+// Lets GoogleTest print a QString and a QPoint in a failure message.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+  *out << '(' << point.x() << ", " << point.y() << ')';
 }
 
 namespace abacus {
