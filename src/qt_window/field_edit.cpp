@@ -21,6 +21,7 @@
 #include "cost_model/explanation.h"
 #include "qt_window/field_accessible.h"
 #include "qt_window/field_context_menu.h"
+#include "qt_window/price_list_note.h"
 #include "window_model/gbk_length.h"
 #include "window_model/shown_field_text.h"
 #include "window_model/working_tooltip.h"
@@ -164,10 +165,11 @@ QRect FieldEdit::character_rect(int offset) const {
 
 bool FieldEdit::event(QEvent* event) {
   // The working is made only when the pointer has rested on the field, and
-  // never shown over an open menu: the pointer may have come to rest before
-  // the keyboard opened it.
+  // never shown over an open menu (the pointer may have come to rest before
+  // the keyboard opened it) or over a paste's note.
   if (event->type() == QEvent::ToolTip && fields_ != nullptr) {
-    if (QApplication::activePopupWidget() != nullptr || !isActiveWindow()) {
+    if (QApplication::activePopupWidget() != nullptr || !isActiveWindow() ||
+        price_list_note_shows(*this)) {
       QToolTip::hideText();
       event->ignore();
       return true;

@@ -3,9 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QToolTip>
-#include <QWidget>
 
+#include "qt_window/price_list_note.h"
 #include "window_model/price_list.h"
 
 namespace abacus {
@@ -47,9 +46,7 @@ std::optional<std::string> clipboard_price_list() {
 void paste_price_list_from_clipboard(FieldStore& fields, QWidget& field) {
   const std::optional<std::string> clipboard = clipboard_price_list();
   const PriceListPaste paste = paste_price_list(fields, clipboard);
-  const QPoint below_left = field.mapToGlobal(QPoint(0, field.height()));
-  QToolTip::showText(below_left, QString::fromStdString(paste_note(paste)), &field, QRect(),
-                     kPriceListNoteMilliseconds);
+  show_price_list_note(field, QString::fromStdString(paste_note(paste)));
 }
 
 }  // namespace abacus

@@ -5,9 +5,11 @@ Starts recipe-abacus as its own process on the X display (an Xvfb server in
 the test pass), types a price with real key presses, reads the product
 fields back through the accessibility bus (AT-SPI), where each field carries
 the text of its label as its name and its working as its description, pastes
-a price list that xclip put on the clipboard and copies the table back out
-through the fields' context menu, then
-closes the window the way a window manager does and checks that the process ends with exit code 0.
+a price list that xclip put on the clipboard through the fields' context menu,
+opened from the keyboard and with the mouse, checks that the note of each paste
+still shows a second later as a tool tip on the accessibility bus, copies the
+table back out, then closes the window the way a window manager does and
+checks that the process ends with exit code 0.
 
 Run under a private session bus, with Debian's Python (it has pyatspi):
     dbus-run-session -- /usr/bin/python3 end_to_end_test.py build/.../recipe-abacus
@@ -57,12 +59,65 @@ def visible_window_of(pid):
     return ids[0] if ids else None
 
 
-def open_context_menu(pid):
-    """The menu key opens the focused field's menu, a window of its own that
-    is mapped a little later."""
-    before = len(visible_windows_of(pid))
-    xdotool("key", "--clearmodifiers", "Menu")
-    wait_for("the context menu", lambda: len(visible_windows_of(pid)) > before)
+def open_context_menu(pid, *xdotool_arguments):
+    """The key (or the click) opens a field's menu, a window of its own that
+    is mapped a little later; returns the menu's window."""
+    before = set(visible_windows_of(pid))
+    xdotool(*xdotool_arguments)
+    return wait_for("the context menu",
+                    lambda: next(iter(set(visible_windows_of(pid)) - before), None))
+
+
+def window_geometry(window):
+    """(x, y, width, height) of an X window on the screen."""
+    shell = dict(line.split("=", 1)
+                 for line in xdotool("getwindowgeometry", "--shell", str(window)).split())
+    return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def screen_extents(pyatspi, field):
+    """(x, y, width, height) of a field on the screen, as the field tells it."""
+    box = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def check_menu_below(pyatspi, field, menu, opened_by):
+    """A menu opened from the keyboard opens at the field's lower left corner,
+    off the field, as the system's edit control opens it."""
+    field_x, field_y, _, field_height = screen_extents(pyatspi, field)
+    menu_x, menu_y, _, _ = window_geometry(menu)
+    check((menu_x, menu_y) == (field_x, field_y + field_height),
+          f"{opened_by} opens the menu at {(menu_x, menu_y)}, not at the field's lower left "
+          f"corner {(field_x, field_y + field_height)}")
+
+
+def set_clipboard(text):
+    """Puts text on the clipboard from outside. xclip stays behind to serve it
+    until another program takes the clipboard; it must not keep the test's
+    output open meanwhile."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                   timeout=TIMEOUT_SECONDS)
+
+
+def shown_tool_tips(pyatspi, application):
+    """The names of the program's tool tips that show now."""
+    names = []
+    for index in range(application.childCount):
+        child = application.getChildAtIndex(index)
+        if (child is not None and child.getRole() == pyatspi.ROLE_TOOL_TIP
+                and child.getState().contains(pyatspi.STATE_SHOWING)):
+            names.append(child.name)
+    return names
+
+
+def check_note_after_a_second(pyatspi, application, pasted_at, expected_start):
+    """The note of a paste still shows one second after it, as a tool tip."""
+    time.sleep(max(0.0, pasted_at + 1.0 - time.monotonic()))
+    notes = shown_tool_tips(pyatspi, application)
+    check(any(note.startswith(expected_start) for note in notes),
+          f"one second after the paste the tool tips showing are {notes!r}, "
+          f"expected a note beginning {expected_start!r}")
 
 
 def accessible_application(pyatspi, pid):
@@ -173,18 +228,39 @@ def run_checks(process):
 
     # A price list from another program: the clipboard is set from outside,
     # the context menu opened with the menu key and its entry chosen with J.
-    price_list = "蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n"
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=price_list.encode(),
-                   check=True, timeout=TIMEOUT_SECONDS)
-    open_context_menu(process.pid)
+    set_clipboard("蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n")
+    menu = open_context_menu(process.pid, "key", "--clearmodifiers", "Menu")
+    check_menu_below(pyatspi, pearl, menu, "the menu key")
     xdotool("key", "--clearmodifiers", "j")
+    pasted_at = time.monotonic()
     wait_for("\"12\" in the honey field", lambda: text_of(fields["蜂蜜"]) == "12")
     wait_for("\"300\" in the expert HP field", lambda: text_of(fields["专家HP"]) == "300")
     wait_for("expert-to-adept HP rippled", lambda: text_of(fields["达人HP"]) == "300")
     check(text_of(pearl) == "523", "the paste changed a field it does not name")
+    # The window system gives the focus back to the window after the menu has
+    # closed; the note outlasts that.
+    check_note_after_a_second(pyatspi, application, pasted_at, "已填入 2 项\n跳过 1 行")
 
-    # 复制全表 puts the whole window on the clipboard, read back from outside.
-    open_context_menu(process.pid)
+    # With the mouse: a right click in a field, and a click on the menu's last
+    # entry, 粘贴价格表.
+    set_clipboard("营养蘑菇 7\n")
+    mushroom = fields["营养蘑菇"]
+    mushroom_x, mushroom_y, mushroom_width, mushroom_height = screen_extents(pyatspi, mushroom)
+    menu = open_context_menu(process.pid, "mousemove", str(mushroom_x + mushroom_width // 2),
+                             str(mushroom_y + mushroom_height // 2), "click", "3")
+    menu_x, menu_y, menu_width, menu_height = window_geometry(menu)
+    xdotool("mousemove", str(menu_x + menu_width // 2), str(menu_y + menu_height - 10),
+            "click", "1")
+    pasted_at = time.monotonic()
+    wait_for("\"7\" in the mushroom field", lambda: text_of(mushroom) == "7")
+    check_note_after_a_second(pyatspi, application, pasted_at, "已填入 1 项")
+
+    # 复制全表 puts the whole window on the clipboard, read back from outside;
+    # Shift+F10 opens the menu too.
+    focused = next(field for field in fields.values()
+                   if field.getState().contains(pyatspi.STATE_FOCUSED))
+    menu = open_context_menu(process.pid, "key", "--clearmodifiers", "shift+F10")
+    check_menu_below(pyatspi, focused, menu, "Shift+F10")
     xdotool("key", "--clearmodifiers", "b")
 
     def copied():
@@ -193,7 +269,10 @@ def run_checks(process):
 
     table = wait_for("the copied table on the clipboard",
                      lambda: copied().startswith("魔法珍珠\t523\n") and copied())
-    check(table.count("\n") == 88 and "\n蜂蜜\t12\n" in table and "\n专家HP\t300\n" in table,
+    # The mushrooms go into the expert HP, which no longer reads 300.
+    expert_hp = text_of(fields["专家HP"])
+    check(table.count("\n") == 88 and "\n蜂蜜\t12\n" in table and "\n营养蘑菇\t7\n" in table
+          and f"\n专家HP\t{expert_hp}\n" in table and expert_hp != "300",
           f"the copied table is {table!r}")
 
     ask_window_to_close(window)
@@ -202,9 +281,9 @@ def run_checks(process):
     except subprocess.TimeoutExpired:
         raise AssertionError("the program did not end after its window was closed")
     check(exit_code == 0, f"the program ended with exit code {exit_code}, expected 0")
-    print("end to end: typed prices reached the product fields and their descriptions; a price "
-          "list pasted from outside and the copied table came through the menu; closing ended "
-          "with 0")
+    print("end to end: typed prices reached the product fields and their descriptions; price "
+          "lists pasted from outside by key and by mouse, with their notes, and the copied table "
+          "came through the menu, opened from the keyboard below the field; closing ended with 0")
 
 
 if __name__ == "__main__":

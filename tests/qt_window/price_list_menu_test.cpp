@@ -1,12 +1,17 @@
 // The price list's two context-menu entries, chosen as the player chooses
 // them, with the clipboard the window system gives.
 #include <QClipboard>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QToolTip>
 
 #include <string>
 #include <vector>
 
+#include "qt_window/price_list_note.h"
 #include "window_model/price_list.h"
 #include "window_model/price_list_states.h"
 #include "window_test_support.h"
@@ -42,11 +47,27 @@ class PriceListMenuTest : public FieldMenuTest {
     QTest::mouseClick(edit("编辑框_魔法珍珠"), Qt::LeftButton);
   }
 
+  // The shown tooltip-style window with that text, or null.
+  static QLabel* shown_note(const QString& note) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* label = qobject_cast<QLabel*>(widget);
+      if (label != nullptr && label->windowType() == Qt::ToolTip && label->isVisible() &&
+          label->text() == note) {
+        return label;
+      }
+    }
+    return nullptr;
+  }
+
   static void wait_for_note(const QString& note) {
-    EXPECT_TRUE(QTest::qWaitFor([&note] {
-      return QToolTip::isVisible() && QToolTip::text() == note;
-    })) << "the note shows \""
-        << QToolTip::text().toStdString() << "\"";
+    EXPECT_TRUE(QTest::qWaitFor([&note] { return shown_note(note) != nullptr; }))
+        << "no note \"" << note.toStdString() << "\" shows";
+  }
+
+  // What the window system sends when the pointer rests on a control.
+  static void rest_pointer_on(QWidget* control) {
+    QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &rest);
   }
 };
 
@@ -77,6 +98,73 @@ TEST_F(PriceListMenuTest, PasteFillsTheFieldsAndKeepsFocusCaretAndSelection) {
   EXPECT_EQ(edit("编辑框_蜂蜜")->selectedText(), "3");
   EXPECT_EQ(edit("编辑框_蜂蜜")->cursorPosition(), 2);
   wait_for_note(QStringLiteral("已填入 2 项\n跳过 1 行"));
+  QWidget* field = edit("编辑框_蜂蜜");
+  const QLabel* note = shown_note(QStringLiteral("已填入 2 项\n跳过 1 行"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->pos(), field->mapToGlobal(QPoint(0, field->height())))
+      << "the note is not at the field's lower left corner";
+}
+
+// The window system gives the focus back to the window only after the menu
+// has closed, and then the player clicks and types on: the note stays
+// through all of it, with no working over it, until its time is up.
+TEST_F(PriceListMenuTest, TheNoteOutlastsTheFocusComingBackClicksAndKeys) {
+  QApplication::clipboard()->setText(QStringLiteral("魔法珍珠 5\n"));
+  choose(Qt::Key_J);
+  const QString note = QStringLiteral("已填入 1 项");
+  wait_for_note(note);
+
+  QFocusEvent focus_back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(window_->windowHandle(), &focus_back);
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  EXPECT_NE(shown_note(note), nullptr) << "the note went when the focus came back to the window";
+  QTest::mouseClick(edit("编辑框_蜂蜜"), Qt::LeftButton);
+  type("7");
+  EXPECT_EQ(text("编辑框_蜂蜜"), "7");
+  EXPECT_NE(shown_note(note), nullptr) << "the note went at a click and a key";
+  rest_pointer_on(edit("编辑框_魔力结晶"));
+  EXPECT_EQ(QToolTip::text(), "") << "a working opened over the note";
+  EXPECT_NE(shown_note(note), nullptr) << "the note went when the pointer rested on a field";
+
+  EXPECT_TRUE(QTest::qWaitFor([&note] { return shown_note(note) == nullptr; }, 20000))
+      << "the note never went";
+  rest_pointer_on(edit("编辑框_魔力结晶"));
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }))
+      << "no working once the note has gone";
+  QToolTip::hideText();
+}
+
+// A note may name skipped labels. Its lines show whole, wrapped only where
+// one is wider than the screen, and it stays on the screen: above its field
+// at the screen's foot, moved left at its right edge.
+TEST_F(PriceListMenuTest, ALongNoteShowsWholeOnTheScreen) {
+  const QString labels = QStringLiteral("扣百分之一手续费后实际收益、扣百分之三手续费后实际收益");
+  const QString texts[] = {QStringLiteral("已填入 0 项\n跳过 2 行：") + labels,
+                           QStringLiteral("跳过 80 行：") + labels.repeated(40)};
+  QWidget* field = edit("编辑框_魔法珍珠");
+  const QRect screen = field->screen()->availableGeometry();
+  const QPoint corners[] = {field->mapToGlobal(QPoint(0, 0)),
+                            screen.bottomRight() - QPoint(30, field->height() + 5)};
+  for (const QPoint& corner : corners) {
+    window_->move(window_->pos() + corner - field->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->mapToGlobal(QPoint(0, 0)) == corner; }));
+    for (const QString& text : texts) {
+      show_price_list_note(*field, text);
+      const QLabel* note = shown_note(text);
+      ASSERT_NE(note, nullptr);
+      const QRect room = note->contentsRect();
+      const QRect needed = note->fontMetrics().boundingRect(
+          QRect(0, 0, room.width(), screen.height()), Qt::TextWordWrap, text);
+      const std::string line = text.split(QLatin1Char('\n')).back().left(12).toStdString();
+      EXPECT_LE(needed.width(), room.width()) << line;
+      EXPECT_LE(needed.height(), room.height()) << line;
+      EXPECT_TRUE(screen.contains(note->geometry())) << line;
+      const bool below = note->y() == corner.y() + field->height();
+      const bool above = note->geometry().bottom() + 1 == corner.y();
+      EXPECT_TRUE(below || above) << "the note covers its field";
+    }
+  }
 }
 
 TEST_F(PriceListMenuTest, NoTextOrBrokenTextChangesNothingAndSaysSo) {
