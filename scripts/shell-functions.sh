@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Shell functions that the scripts and the Win32 window's shell tests share:
-# installing missing Debian packages, finding wine, and starting the .exe
-# under wine and closing it again. Sourced, not run:
+# installing missing Debian packages, finding wine, the test packages'
+# maintainer, and starting the .exe under wine and closing it again.
+# Sourced, not run:
 #     . "$(dirname "$0")/shell-functions.sh"
 
 # Runs a command as root, through sudo unless this is root already.
@@ -55,6 +56,11 @@ wine_server() {
 runs_32_bit_windows_programs() {
   /usr/lib/wine/wine --version >/dev/null 2>&1
 }
+
+# The maintainer that the tests' Debian packages name (ABACUS_PACKAGE_MAINTAINER):
+# an address on a domain reserved for examples, which lintian takes for a
+# real one and which no mail reaches.
+test_package_maintainer="Recipe Abacus CI <packaging-ci@recipe-abacus.example.org>"
 
 # The rest serves the shell tests of the running program.
 

@@ -2,13 +2,15 @@
 # A self-contained .exe that runs on Windows 7 SP1 and later: it imports
 # from no DLL outside Windows itself and no function that Windows 7 SP1
 # lacks, asks for no newer Windows in its header, runs in the GUI subsystem,
-# and carries its version record, icon and manifest.
-#     check_executable.sh OBJDUMP PROGRAM VERSION WINDOWS_7_FUNCTIONS
+# and carries its version record (with the copyright line), icon and
+# manifest.
+#     check_executable.sh OBJDUMP PROGRAM VERSION COPYRIGHT WINDOWS_7_FUNCTIONS
 set -euo pipefail
 objdump=$1
 program=$2
 version=$3
-floor_functions=$4
+copyright=$4
+floor_functions=$5
 headers=$("$objdump" -p "$program")
 
 fail() {
@@ -44,12 +46,16 @@ grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI-subsystem pr
 [ -z "$("$objdump" -h "$program" | awk '$2 ~ /^\.debug/')" ] || fail "not stripped"
 
 # The resources: the version record (its strings are UTF-16) with the
-# project's version, and the manifest with common controls 6. The icon's
-# images are checked by the window tests, which load them.
+# project's version and the copyright line, and the manifest with common
+# controls 6. The icon's images are checked by the window tests, which load
+# them.
 wide_strings=$(strings -el "$program")
 grep -qx 'VS_VERSION_INFO' <<<"$wide_strings" || fail "no version record"
 grep -qx "$version" <<<"$wide_strings" || fail "the version record does not say $version"
+# The key and its value are neighbouring strings of the record.
+grep -A1 -x 'LegalCopyright' <<<"$wide_strings" | tail -n 1 | grep -qxF "$copyright" ||
+  fail "the version record's LegalCopyright is not \"$copyright\""
 narrow_strings=$(strings "$program")
 grep -q 'name="Microsoft.Windows.Common-Controls"' <<<"$narrow_strings" ||
   fail "no manifest for common controls 6"
-echo "$program: system DLLs only, $(wc -l <<<"$imports") functions all in Windows 7 SP1, GUI subsystem, stripped, version $version, manifest present"
+echo "$program: system DLLs only, $(wc -l <<<"$imports") functions all in Windows 7 SP1, GUI subsystem, stripped, version $version, \"$copyright\", manifest present"

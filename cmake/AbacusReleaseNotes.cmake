@@ -1,0 +1,121 @@
+# The release notes are written once, in NEWS (its opening paragraphs say
+# how), and turned here into the two forms that packages carry: a Debian
+# changelog and AppStream <release> elements. The newest entry must be the
+# project's version, so that a new version cannot ship without its notes.
+
+# The Debian changelog's date of a day given as "2026" "12" "13":
+# "Sun, 13 Dec 2026 00:00:00 +0000".
+function(abacus_debian_changelog_date year month_digits day_digits result)
+  math(EXPR month "${month_digits}")
+  math(EXPR day "${day_digits}")
+  # Sakamoto's weekday formula; 0 is a Sunday.
+  set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR month_index "${month} - 1")
+  list(GET month_offsets ${month_index} month_offset)
+  set(y ${year})
+  if(month LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${month_offset} + ${day}) % 7")
+  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET weekdays ${weekday} weekday_name)
+  list(GET months ${month_index} month_name)
+  set(${result} "${weekday_name}, ${day_digits} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+function(abacus_xml_text text result)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+# An item of an entry ends where the next item, the next entry or the end of
+# the file begins; an entry where the next entry or the end of the file
+# begins. Both work in abacus_read_release_notes's variables.
+macro(abacus_end_release_notes_item)
+  if(NOT item STREQUAL "")
+    abacus_xml_text("${item}" item_xml)
+    string(APPEND releases "          <li>${item_xml}</li>\n")
+    set(item "")
+  endif()
+endmacro()
+macro(abacus_end_release_notes_entry)
+  abacus_end_release_notes_item()
+  if(NOT version STREQUAL "")
+    if(NOT has_item)
+      message(FATAL_ERROR "${news}: the entry of ${version} says nothing")
+    endif()
+    string(APPEND changelog "\n -- ${maintainer}  ${date}\n")
+    string(APPEND releases "        </ul>\n      </description>\n    </release>\n")
+  endif()
+endmacro()
+
+# Reads NEWS and sets, in the caller's scope, <prefix>_DEBIAN_CHANGELOG (each
+# entry signed by the maintainer) and <prefix>_APPSTREAM_RELEASES.
+function(abacus_read_release_notes news package maintainer prefix)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${news}")
+  file(READ "${news}" rest)
+  set(changelog "")
+  set(releases "")
+  set(version "")
+  set(item "")
+  set(line_number 0)
+  # One line at a time, without CMake lists, so that a ";" in the notes
+  # stays text.
+  while(NOT rest STREQUAL "")
+    string(FIND "${rest}" "\n" end)
+    if(end EQUAL -1)
+      set(line "${rest}")
+      set(rest "")
+    else()
+      string(SUBSTRING "${rest}" 0 ${end} line)
+      math(EXPR end "${end} + 1")
+      string(SUBSTRING "${rest}" ${end} -1 rest)
+    endif()
+    math(EXPR line_number "${line_number} + 1")
+
+    if(line MATCHES "^([0-9]+(\\.[0-9]+)*) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+      abacus_end_release_notes_entry()
+      set(newer_version "${version}")
+      set(version "${CMAKE_MATCH_1}")
+      set(iso_date "${CMAKE_MATCH_3}-${CMAKE_MATCH_4}-${CMAKE_MATCH_5}")
+      abacus_debian_changelog_date(${CMAKE_MATCH_3} ${CMAKE_MATCH_4} ${CMAKE_MATCH_5} date)
+      if(newer_version STREQUAL "")
+        if(NOT version STREQUAL PROJECT_VERSION)
+          message(FATAL_ERROR "${news}: the newest entry is ${version}, not the project's version "
+            "${PROJECT_VERSION}; write the notes of ${PROJECT_VERSION} at the top")
+        endif()
+      else()
+        if(NOT newer_version VERSION_GREATER version)
+          message(FATAL_ERROR "${news}:${line_number}: ${version} is not older than ${newer_version} above it")
+        endif()
+        string(APPEND changelog "\n")
+      endif()
+      set(has_item FALSE)
+      string(APPEND changelog "${package} (${version}) unstable; urgency=medium\n\n")
+      string(APPEND releases "    <release version=\"${version}\" date=\"${iso_date}\">\n"
+        "      <description>\n        <ul>\n")
+    elseif(version STREQUAL "" OR line STREQUAL "")
+      # The opening paragraphs before the first entry, and blank lines.
+    elseif(line MATCHES "^  \\* (.+)$")
+      abacus_end_release_notes_item()
+      set(item "${CMAKE_MATCH_1}")
+      set(has_item TRUE)
+      string(APPEND changelog "${line}\n")
+    elseif(line MATCHES "^    ([^ ].*)$" AND NOT item STREQUAL "")
+      string(APPEND item " ${CMAKE_MATCH_1}")
+      string(APPEND changelog "${line}\n")
+    else()
+      message(FATAL_ERROR "${news}:${line_number}: neither an entry's first line "
+        "\"<version> (<yyyy-mm-dd>)\", nor an item \"  * ...\" or its continuation \"    ...\"")
+    endif()
+  endwhile()
+  abacus_end_release_notes_entry()
+  if(version STREQUAL "")
+    message(FATAL_ERROR "${news} has no entry")
+  endif()
+  set(${prefix}_DEBIAN_CHANGELOG "${changelog}" PARENT_SCOPE)
+  set(${prefix}_APPSTREAM_RELEASES "${releases}" PARENT_SCOPE)
+endfunction()
