@@ -19,6 +19,7 @@ constexpr std::string_view kUsedIn = "用于：";
 constexpr std::string_view kListSeparator = "、";
 constexpr std::string_view kTakesPartInNothing = "不参与任何计算";
 constexpr std::string_view kFieldEmpty = "框中为空，尚未按此式计算";
+constexpr std::string_view kFieldEmptiedGives = "框中为空；按此式为 ";
 constexpr std::string_view kFieldHolds = "框中的 ";
 constexpr std::string_view kIsNotTheResult = " 不是此式的结果";
 
@@ -40,12 +41,19 @@ std::optional<double> quantity_in(const Recipe& recipe, FieldIndex ingredient) {
 }
 
 // The last line: the result, when the field holds it. A field the player
-// typed over, or one no input has made yet, holds something else, and a
-// result beside it would read as the field's.
-std::string result_line(const std::string& field_text, double result) {
+// typed over holds something else, and a result beside it would read as the
+// field's. An empty field the player can edit may have held the result: the
+// tidy empties a computed "0" once the player has been in the field, and the
+// player may empty it. What the formula gives now is then worth saying. A
+// read-only field is written by its formula alone, each time an input
+// changes, so when empty it has not been computed yet.
+std::string result_line(Field result_field, const std::string& field_text, double result) {
   const std::string result_text = to_text(result);
   if (field_text == result_text) return "= " + result_text;
-  if (field_text.empty()) return std::string(kFieldEmpty);
+  if (field_text.empty()) {
+    if (result_field.entry().kind == InputKind::read_only) return std::string(kFieldEmpty);
+    return std::string(kFieldEmptiedGives) + result_text;
+  }
   return std::string(kFieldHolds) + field_text + std::string(kIsNotTheResult);
 }
 
@@ -54,7 +62,7 @@ std::string working(const FieldStore& fields, Field result_field, const std::str
                     const std::string& numbers, double result) {
   std::string text(label_of(result_field));
   text += " = " + formula + "\n= " + numbers + "\n" +
-          result_line(fields.read(result_field.index()), result);
+          result_line(result_field, fields.read(result_field.index()), result);
   return text;
 }
 

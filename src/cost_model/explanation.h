@@ -23,11 +23,15 @@ namespace abacus {
 //                                when the field holds exactly that text;
 //     框中的 7 不是此式的结果    in its place when the field holds another
 //                                (the player typed over it),
-//     框中为空，尚未按此式计算   or when it is empty (nothing made it yet)
+//     框中为空；按此式为 10      or when it is empty (the tidy empties a
+//                                computed "0", and the player may empty
+//                                it), with the value written the same way
 //   a profit output: the same three lines for its formula, for example
 //     总售价 = 单个出售价格 × 数量
 //     = 100 × 10
 //     = 1000
+//   where an empty output, which only the profit tool writes, ends in
+//     框中为空，尚未按此式计算   (no input has changed since the start)
 //   an ingredient or a profit input: what it goes into, in the order the
 //   tables recompute them, with its quantity in each recipe:
 //     用于：魔力结晶 ×2、上级元素结晶 ×3

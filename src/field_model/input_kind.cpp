@@ -19,9 +19,16 @@ bool is_white_space(char byte) {
   return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
 
+// A whole number as an integer field reads it, and how many bytes of the
+// text it took (0 with no digit).
+struct WholeNumber {
+  std::int64_t value;
+  std::size_t length;
+};
+
 // Optional white space, an optional sign and decimal digits, up to the first
 // other character. Magnitudes beyond 64 bits stay at the 64-bit limit.
-std::int64_t leading_whole_number(std::string_view text) {
+WholeNumber leading_whole_number(std::string_view text) {
   std::size_t position = 0;
   while (position < text.size() && is_white_space(text[position])) ++position;
   bool negative = false;
@@ -31,22 +38,26 @@ std::int64_t leading_whole_number(std::string_view text) {
   }
   constexpr std::uint64_t limit = std::uint64_t{1} << 63;
   std::uint64_t magnitude = 0;
+  const std::size_t first_digit = position;
   for (; position < text.size() && is_digit(static_cast<unsigned char>(text[position]));
        ++position) {
     const auto digit = static_cast<std::uint64_t>(text[position] - '0');
     magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
   }
+  const std::size_t length = position == first_digit ? 0 : position;
   if (negative)
-    return magnitude == limit ? std::numeric_limits<std::int64_t>::min()
-                              : -static_cast<std::int64_t>(magnitude);
-  return magnitude == limit ? std::numeric_limits<std::int64_t>::max()
-                            : static_cast<std::int64_t>(magnitude);
+    return {magnitude == limit ? std::numeric_limits<std::int64_t>::min()
+                               : -static_cast<std::int64_t>(magnitude),
+            length};
+  return {magnitude == limit ? std::numeric_limits<std::int64_t>::max()
+                             : static_cast<std::int64_t>(magnitude),
+          length};
 }
 
 std::string integer_text(std::string_view text) {
-  const std::int64_t clamped =
-      std::clamp<std::int64_t>(leading_whole_number(text), std::numeric_limits<std::int32_t>::min(),
-                               std::numeric_limits<std::int32_t>::max());
+  const std::int64_t clamped = std::clamp<std::int64_t>(leading_whole_number(text).value,
+                                                        std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max());
   char digits[16];
   const auto end = std::to_chars(digits, digits + sizeof digits, clamped).ptr;
   return std::string(digits, end);
@@ -77,6 +88,19 @@ bool accepts_character(InputKind kind, char32_t character) {
     case InputKind::single_precision:
     case InputKind::double_precision:
       return character == U'-' || character == U'.' || is_digit(character);
+  }
+  return false;
+}
+
+bool reads_whole(InputKind kind, std::string_view text) {
+  switch (kind) {
+    case InputKind::read_only:
+      return false;
+    case InputKind::integer:
+      return !text.empty() && leading_whole_number(text).length == text.size();
+    case InputKind::single_precision:
+    case InputKind::double_precision:
+      return !text.empty() && number_length_unfolded(text) == text.size();
   }
   return false;
 }

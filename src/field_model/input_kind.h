@@ -31,4 +31,14 @@ bool accepts_character(InputKind kind, char32_t character);
 // back as 1.
 std::string tidy(InputKind kind, std::string_view text);
 
+// Whether the tidy reads the whole of `text` as its number, so that tidying
+// drops nothing after it: white space, then a number of the kind and nothing
+// more. An integer field reads no point and no exponent; a read-only field
+// reads nothing.
+//   double_precision, single_precision: "12", " -1.5", "1.", "1e3" -> true;
+//     "1,000", "1.2.3", "12ab", "1e", "-", "", "１" -> false
+//   integer: "007", "-5", "99999999999" (which the tidy clamps) -> true;
+//     "12.5", "1e3" -> false
+bool reads_whole(InputKind kind, std::string_view text);
+
 }  // namespace abacus

@@ -19,14 +19,20 @@ class PlainReader {
   explicit PlainReader(std::string_view text) : text_(text) {}
 
   int next() {
+    last_start_ = position_;
     if (position_ == text_.size()) return kEndOfText;
     const auto byte = static_cast<unsigned char>(text_[position_++]);
     return byte < 0x80 ? byte : kOtherCharacter;
   }
 
+  // Where the character next() returned last begins in the text (the text's
+  // size after kEndOfText).
+  std::size_t last_start() const { return last_start_; }
+
  private:
   std::string_view text_;
   std::size_t position_ = 0;
+  std::size_t last_start_ = 0;
 };
 
 // Reads a UTF-8 text code point by code point, folding the full-width forms
@@ -39,6 +45,7 @@ class FoldingReader {
 
   int next() {
     while (position_ < text_.size()) {
+      last_start_ = position_;
       const auto lead = byte_at(position_);
       if (lead < 0x80) {
         ++position_;
@@ -54,8 +61,12 @@ class FoldingReader {
       position_ += length;
       return fold(code_point);
     }
+    last_start_ = position_;
     return kEndOfText;
   }
+
+  // Where the character next() returned last begins in the text.
+  std::size_t last_start() const { return last_start_; }
 
  private:
   unsigned byte_at(std::size_t index) const { return static_cast<unsigned char>(text_[index]); }
@@ -79,6 +90,7 @@ class FoldingReader {
 
   std::string_view text_;
   std::size_t position_ = 0;
+  std::size_t last_start_ = 0;
 };
 
 }  // namespace abacus::detail

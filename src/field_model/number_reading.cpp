@@ -173,8 +173,11 @@ double nearest_double(const SignificantDigits& digits, int exponent) {
   return break_tie_toward_zero(nearest, digits, exponent);
 }
 
+// Reads the number at the start of the reader's text. With `number_end`, also
+// says where the number ends there: after its mantissa, or after the
+// exponent's digits; it stays 0 without a mantissa.
 template <class Reader>
-double read_number(Reader reader) {
+double read_number(Reader reader, std::size_t* number_end = nullptr) {
   int character = reader.next();
   while (is_space(character)) character = reader.next();
   bool negative = false;
@@ -196,6 +199,7 @@ double read_number(Reader reader) {
     }
   }
   if (!has_mantissa) return 0.0;
+  if (number_end != nullptr) *number_end = reader.last_start();
 
   // The letter belongs to the number only when digits follow it.
   int exponent_part = 0;
@@ -206,10 +210,12 @@ double read_number(Reader reader) {
       exponent_negative = character == '-';
       character = reader.next();
     }
+    const bool has_exponent_digits = is_digit(character);
     for (; is_digit(character); character = reader.next()) {
       exponent_part = std::min(exponent_part * 10 + (character - '0'), kExponentLimit + 1);
     }
     if (exponent_negative) exponent_part = -exponent_part;
+    if (has_exponent_digits && number_end != nullptr) *number_end = reader.last_start();
   }
 
   const double sign = negative ? -1.0 : 1.0;
@@ -270,6 +276,12 @@ double to_number_unfolded(std::string_view text) {
   double result = 0;
   if (read_plain_decimal(text, result)) return result;
   return read_number(detail::PlainReader(text));
+}
+
+std::size_t number_length_unfolded(std::string_view text) {
+  std::size_t number_end = 0;
+  read_number(detail::PlainReader(text), &number_end);
+  return number_end;
 }
 
 }  // namespace abacus

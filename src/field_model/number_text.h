@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ double to_number(std::string_view text);
 // The same reading without the full-width folding, so that a full-width
 // digit ends the number at once. Tidying a field on focus loss uses this.
 double to_number_unfolded(std::string_view text);
+
+// How many bytes at the start of `text` to_number_unfolded reads as its
+// number, the white space before it included: 0 when no number starts the
+// text. An exponent letter belongs to the number only with its digits.
+//   "12abc" -> 2    " -1.5e3x" -> 7    "1.2.3" -> 3    "1." -> 2
+//   "1e" -> 1       "1e+" -> 1         "-" -> 0        "." -> 0    "１" -> 0
+std::size_t number_length_unfolded(std::string_view text);
 
 // A number as a field shows it: 13 significant digits in the "%.13g" layout
 // with a three-digit exponent, rounded twice half up (to 17 digits from the

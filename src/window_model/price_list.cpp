@@ -7,6 +7,7 @@
 
 #include "cost_model/catalogue.h"
 #include "cost_model/recipes.h"
+#include "field_model/input_kind.h"
 #include "field_model/number_text.h"
 #include "window_model/gbk_length.h"
 #include "window_model/tab_order.h"
@@ -136,25 +137,100 @@ std::string_view trimmed_end(std::string_view text) {
 struct PriceLine {
   std::string_view label;
   std::string_view value;
+  // The value as a copied window writes it, after the label and one tab,
+  // spaces kept; the same as `value` when another separator stands there.
+  std::string_view copied_value;
 };
 
-// A line split at its separator, or no value when it has none (or nothing
-// before it). `line` is well-formed, without its line break or leading
-// spaces, and not empty.
-std::optional<PriceLine> split_line(std::string_view line) {
+// Where a line's label ends: at its first space or separator mark. `line` is
+// well-formed.
+std::size_t label_end_of(std::string_view line) {
   std::size_t label_end = 0;
   while (label_end < line.size()) {
     const Character next = character_at(line, label_end);
     if (is_space(next.code_point) || is_mark(next.code_point)) break;
     label_end += next.length;
   }
+  return label_end;
+}
+
+// A line split at its separator, or no value when it has none (or nothing
+// before it). `line` is well-formed, without its line break or leading
+// spaces, and not empty; its label ends at `label_end`.
+std::optional<PriceLine> split_line(std::string_view line, std::size_t label_end) {
   if (label_end == 0 || label_end == line.size()) return std::nullopt;
   std::size_t value_start = skip_spaces(line, label_end);
   if (value_start < line.size()) {
     const Character next = character_at(line, value_start);
     if (is_mark(next.code_point)) value_start = skip_spaces(line, value_start + next.length);
   }
-  return PriceLine{line.substr(0, label_end), trimmed_end(line.substr(value_start))};
+  const std::string_view value = trimmed_end(line.substr(value_start));
+  const std::string_view copied_value =
+      line[label_end] == '\t' ? line.substr(label_end + 1) : value;
+  return PriceLine{line.substr(0, label_end), value, copied_value};
+}
+
+// A value's full-width digits, point, signs and comma, as an input method
+// types them, read as their ASCII forms.
+char32_t folded_in_value(char32_t character) {
+  const bool full_width_digit = character >= U'０' && character <= U'９';
+  const bool full_width_mark =
+      character == U'．' || character == U'＋' || character == U'－' || character == U'，';
+  return full_width_digit || full_width_mark ? character - 0xFEE0 : character;
+}
+
+bool is_ascii_digit(char character) {
+  return character >= '0' && character <= '9';
+}
+
+// Whether `digits_and_commas` is a whole part written in groups of three:
+// one to three digits, then ",ddd" groups.
+bool in_groups_of_three(std::string_view digits_and_commas) {
+  const std::size_t first_comma = digits_and_commas.find(',');
+  if (first_comma == 0 || first_comma > 3) return false;
+  const std::string_view groups = digits_and_commas.substr(first_comma);
+  if (groups.size() % 4 != 0) return false;
+  for (std::size_t index = 0; index < groups.size(); ++index) {
+    const bool comma_here = index % 4 == 0;
+    if (comma_here ? groups[index] != ',' : !is_ascii_digit(groups[index])) return false;
+  }
+  return true;
+}
+
+// A value as the field's reading is given it: full-width forms folded and
+// the thousands separators of the whole part dropped ("1,000" -> "1000",
+// "-12,345.5" -> "-12345.5"). No value when a comma stands anywhere else
+// ("1,5", "1,0000", "1.000,5"): the number it meant is not known.
+std::optional<std::string> value_as_read(std::string_view value) {
+  std::string folded;
+  folded.reserve(value.size());
+  for (std::size_t index = 0; index < value.size();) {
+    // Runs of ASCII, most of any value, go across whole.
+    const auto other =
+        std::find_if(value.begin() + static_cast<std::ptrdiff_t>(index), value.end(),
+                     [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    const auto run_end = static_cast<std::size_t>(other - value.begin());
+    folded.append(value.substr(index, run_end - index));
+    index = run_end;
+    if (index == value.size()) break;
+    const Character next = character_at(value, index);
+    append_utf8(folded, folded_in_value(next.code_point));
+    index += next.length;
+  }
+  if (folded.find(',') == std::string::npos) return folded;
+  const std::size_t whole_start = folded.starts_with('+') || folded.starts_with('-') ? 1 : 0;
+  std::size_t whole_end = whole_start;
+  while (whole_end < folded.size() &&
+         (is_ascii_digit(folded[whole_end]) || folded[whole_end] == ',')) {
+    ++whole_end;
+  }
+  const std::string_view whole =
+      std::string_view(folded).substr(whole_start, whole_end - whole_start);
+  if (folded.find(',', whole_end) != std::string::npos || !in_groups_of_three(whole)) {
+    return std::nullopt;
+  }
+  std::erase(folded, ',');
+  return folded;
 }
 
 // Whether `text` is a number exactly as the program writes one: what a
@@ -163,17 +239,43 @@ bool written_by_the_program(std::string_view text) {
   return to_text(to_number_unfolded(text)) == text;
 }
 
-// What the field shows once `value` has gone in: as if pasted into it emptied
-// and then left, except that a product takes back whole what its recipe
-// could have written (the tidy would empty a "0" and the limit would cut a
-// long figure).
-std::string text_for(const FieldDefinition& field, std::string_view value) {
-  if (find_recipe(field.name) != nullptr && written_by_the_program(value)) {
-    return std::string(value);
+// What the field shows once the line's value has gone in, or no value when
+// the field does not take it. `current` is the field's text before the paste.
+std::optional<std::string> taken_text(const FieldDefinition& field, std::string_view current,
+                                      const PriceLine& line) {
+  if (line.value == current || line.copied_value == current) return std::string(current);
+  std::optional<std::string> value = value_as_read(line.value);
+  if (!value || value->empty()) return value;
+  if (find_recipe(field.name) != nullptr && written_by_the_program(*value)) return value;
+  const bool fits =
+      field.max_length <= 0 || gbk_prefix(*value, field.max_length).size() == value->size();
+  if (!fits || !reads_whole(field.kind, *value)) return std::nullopt;
+  return tidy(field.kind, *value);
+}
+
+// How the note names a skipped line: by its label as written, or by the line
+// itself when it starts with its separator, so that the player finds it in
+// the list. A long name is cut to its first characters and "…", and control
+// characters show as U+FFFD: the note stays a few short lines whatever the
+// clipboard held. `line` is well-formed and not empty; its label ends at
+// `label_end`.
+std::string skipped_name(std::string_view line, std::size_t label_end) {
+  constexpr int kLongestName = 16;
+  const std::string_view named = label_end == 0 ? trimmed_end(line) : line.substr(0, label_end);
+  std::string name;
+  int characters = 0;
+  for (std::size_t index = 0; index < named.size(); ++characters) {
+    const Character next = character_at(named, index);
+    if (characters == kLongestName - 1 && index + next.length < named.size()) {
+      name += "…";
+      break;
+    }
+    const bool control =
+        next.code_point < 0x20 || (next.code_point >= 0x7F && next.code_point < 0xA0);
+    append_utf8(name, control ? U'\uFFFD' : next.code_point);
+    index += next.length;
   }
-  const std::string_view fitting =
-      field.max_length > 0 ? gbk_prefix(value, field.max_length) : value;
-  return tidy(field.kind, fitting);
+  return name;
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -199,7 +301,17 @@ PriceListPaste paste_price_list(FieldStore& fields, std::optional<std::string_vi
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
   PriceListPaste paste{.had_text = true};
-  std::unordered_map<std::string_view, std::string_view> values;
+  constexpr std::size_t kNamedSkippedLines = 3;
+  auto skip = [&paste](std::string_view line, std::size_t label_end) {
+    ++paste.skipped_lines;
+    if (paste.skipped_names.size() < kNamedSkippedLines) {
+      paste.skipped_names.push_back(skipped_name(line, label_end));
+    }
+  };
+  // By field: its text when the paste began (read once), and the text the
+  // last line taken for it gives.
+  std::vector<std::optional<std::string>> texts_before(fields.size());
+  std::vector<std::optional<std::string>> values(fields.size());
   std::size_t line_start = 0;
   while (line_start <= text.size()) {
     std::size_t line_end = text.find_first_of("\r\n", line_start);
@@ -208,31 +320,39 @@ PriceListPaste paste_price_list(FieldStore& fields, std::optional<std::string_vi
     line_start = line_end + 1;
     line.remove_prefix(skip_spaces(line, 0));
     if (trimmed_end(line).empty()) continue;
-    const std::optional<PriceLine> split = split_line(line);
+    const std::size_t label_end = label_end_of(line);
+    const std::optional<PriceLine> split = split_line(line, label_end);
     // A label longer than any field's (even spelt in full-width forms) is
     // not looked up, so a long line costs no more than reading it.
     if (!split || split->label.size() > 3 * layout.longest_key) {
-      ++paste.skipped_lines;
+      skip(line, label_end);
       continue;
     }
     const auto found = layout.by_label.find(label_key(split->label));
-    if (found == layout.by_label.end() ||
-        fields.definition(fields.index_of(found->second)).kind == InputKind::read_only) {
-      ++paste.skipped_lines;
+    if (found == layout.by_label.end()) {
+      skip(line, label_end);
       continue;
     }
-    values.insert_or_assign(found->second, split->value);
+    const FieldIndex field = fields.index_of(found->second);
+    const FieldDefinition& definition = fields.definition(field);
+    std::optional<std::string> taken;
+    if (definition.kind != InputKind::read_only) {
+      if (!texts_before[field]) texts_before[field] = fields.read(field);
+      taken = taken_text(definition, *texts_before[field], *split);
+    }
+    if (!taken) {
+      skip(line, label_end);
+      continue;
+    }
+    ++paste.taken_lines;
+    values[field] = std::move(taken);
   }
 
   for (std::string_view name : layout.names_ingredients_first) {
-    const auto given = values.find(name);
-    if (given == values.end()) continue;
-    ++paste.filled;
     const FieldIndex field = fields.index_of(name);
-    const std::string current = fields.read(field);
-    if (given->second == current) continue;
-    const std::string text_now = text_for(fields.definition(field), given->second);
-    if (text_now != current) fields.write(field, text_now);
+    if (!values[field]) continue;
+    ++paste.filled;
+    if (*values[field] != fields.read(field)) fields.write(field, *values[field]);
   }
   return paste;
 }
@@ -240,7 +360,13 @@ PriceListPaste paste_price_list(FieldStore& fields, std::optional<std::string_vi
 std::string paste_note(const PriceListPaste& paste) {
   if (!paste.had_text) return "剪贴板中没有价格表";
   std::string note = "已填入 " + std::to_string(paste.filled) + " 项";
-  if (paste.skipped_lines > 0) note += "\n跳过 " + std::to_string(paste.skipped_lines) + " 行";
+  if (paste.skipped_lines == 0) return note;
+  note += "\n跳过 " + std::to_string(paste.skipped_lines) + " 行";
+  for (std::size_t index = 0; index < paste.skipped_names.size(); ++index) {
+    note += index == 0 ? "：" : "、";
+    note += paste.skipped_names[index];
+  }
+  if (paste.skipped_lines > static_cast<int>(paste.skipped_names.size())) note += "等";
   return note;
 }
 

@@ -84,8 +84,8 @@ TEST(Explanation, EveryFieldShowsItsRecipeAndWhereItGoesAsTheTablesSay) {
       ASSERT_GE(lines.size(), 3u);
       EXPECT_EQ(lines[0], label(entry.name) + " = " + joined(terms, " + "));
       EXPECT_TRUE(lines[1].starts_with("= ")) << lines[1];
-      // Nothing has made any product yet.
-      EXPECT_EQ(lines[2], "框中为空，尚未按此式计算");
+      // Nothing has made any product yet, and every price is empty.
+      EXPECT_EQ(lines[2], "框中为空；按此式为 0");
       line = 3;
       ++shapes["recipe"];
     }
@@ -223,7 +223,7 @@ const DisagreementCase kDisagreements[] = {
     {"a product the player emptied",
      {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", ""}},
      "编辑框_魔力结晶",
-     "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n框中为空，尚未按此式计算"},
+     "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n框中为空；按此式为 10"},
     {"the total sale price before any input changed",
      {},
      "编辑框_总售价",
@@ -239,6 +239,21 @@ const DisagreementCase kDisagreements[] = {
      "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n= 10"},
 };
 
+// A product that showed a computed "0" is emptied by the tidy once the player
+// has been in it and left: it was computed, and the working says what its
+// recipe gives now.
+TEST(Explanation, AComputedZeroTheTidyEmptiedSaysWhatTheRecipeGives) {
+  Calculator calculator;
+  FieldStore& fields = calculator.fields();
+  fields.user_change("编辑框_魔法珍珠", "5");
+  fields.user_change("编辑框_魔法珍珠", "");
+  ASSERT_EQ(fields.read("编辑框_魔力结晶"), "0");
+  fields.focus_lost("编辑框_魔力结晶");
+  ASSERT_EQ(fields.read("编辑框_魔力结晶"), "");
+  EXPECT_EQ(explain_field(fields, "编辑框_魔力结晶"),
+            "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 0 + 2 × 0\n框中为空；按此式为 0");
+}
+
 TEST(Explanation, AFieldThatDoesNotHoldItsResultIsSaidToBeSo) {
   for (const DisagreementCase& row : kDisagreements) {
     SCOPED_TRACE(row.name);
@@ -250,7 +265,8 @@ TEST(Explanation, AFieldThatDoesNotHoldItsResultIsSaidToBeSo) {
 }
 
 // After the quick clear some products are empty and others show "0": each
-// working agrees with its own field either way.
+// working agrees with its own field either way, and an empty product's says
+// that its recipe gives 0.
 TEST(Explanation, AfterTheQuickClearEveryWorkingMatchesItsField) {
   Calculator calculator;
   FieldStore& fields = calculator.fields();
@@ -262,7 +278,7 @@ TEST(Explanation, AfterTheQuickClearEveryWorkingMatchesItsField) {
     SCOPED_TRACE(entry.name);
     const std::string shown = fields.read(entry.name);
     EXPECT_EQ(lines_of(explain_field(fields, entry.name)).at(2),
-              shown.empty() ? "框中为空，尚未按此式计算" : "= " + shown);
+              shown.empty() ? "框中为空；按此式为 0" : "= " + shown);
   }
 }
 

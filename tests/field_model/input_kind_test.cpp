@@ -109,6 +109,40 @@ TEST(Tidy, AnInfinityReadsBackAsOne) {
   EXPECT_EQ(tidy(InputKind::single_precision, tidy(InputKind::single_precision, "-1e39")), "-1");
 }
 
+// Whether the tidy reads a text whole, one column per numeric kind (a
+// read-only field reads nothing).
+struct ReadsWholeRow {
+  std::string_view text;
+  bool integer;
+  bool single_precision;
+  bool double_precision;
+};
+
+const ReadsWholeRow reads_whole_rows[] = {
+    {"12", true, true, true},          {"007", true, true, true},
+    {" -5", true, true, true},         {"+5", true, true, true},
+    {"99999999999", true, true, true},  // the tidy clamps or rounds it; it is read whole
+    {"1.5", false, true, true},        {"1.", false, true, true},
+    {".5", false, true, true},         {"1e3", false, true, true},
+    {"1E-3", false, true, true},       {"1d3", false, true, true},
+    {"1e999", false, true, true},      {"", false, false, false},
+    {" ", false, false, false},        {"-", false, false, false},
+    {".", false, false, false},        {"1.2.3", false, false, false},
+    {"12ab", false, false, false},     {"1,000", false, false, false},
+    {"1e", false, false, false},       {"1e+", false, false, false},
+    {"5 ", false, false, false},       {"１", false, false, false},
+    {"1.#INF", false, false, false},
+};
+
+TEST(ReadsWhole, NothingAfterTheNumberOfTheKind) {
+  for (const ReadsWholeRow& row : reads_whole_rows) {
+    EXPECT_FALSE(reads_whole(InputKind::read_only, row.text)) << row.text;
+    EXPECT_EQ(reads_whole(InputKind::integer, row.text), row.integer) << row.text;
+    EXPECT_EQ(reads_whole(InputKind::single_precision, row.text), row.single_precision) << row.text;
+    EXPECT_EQ(reads_whole(InputKind::double_precision, row.text), row.double_precision) << row.text;
+  }
+}
+
 // Which typed characters reach a field, one column per kind.
 struct FilterRow {
   const char* name;

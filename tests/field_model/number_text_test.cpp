@@ -357,6 +357,51 @@ TEST(NumberText, HeaderExamplesHold) {
   EXPECT_EQ(to_text(1234567890122.5), "1234567890123");
   EXPECT_EQ(to_text(kInfinity), "1.#INF");
   EXPECT_EQ(to_short_text(1234570), "1.23457e+006");
+  EXPECT_EQ(number_length_unfolded("12abc"), 2u);
+  EXPECT_EQ(number_length_unfolded(" -1.5e3x"), 7u);
+  EXPECT_EQ(number_length_unfolded("1.2.3"), 3u);
+  EXPECT_EQ(number_length_unfolded("1."), 2u);
+  EXPECT_EQ(number_length_unfolded("1e"), 1u);
+  EXPECT_EQ(number_length_unfolded("1e+"), 1u);
+  EXPECT_EQ(number_length_unfolded("-"), 0u);
+  EXPECT_EQ(number_length_unfolded("."), 0u);
+  EXPECT_EQ(number_length_unfolded("１"), 0u);
+}
+
+// The part the length covers reads as the same number as the whole text, and
+// reads whole on its own: the length is where the reading stops.
+TEST(NumberLengthUnfolded, CoversExactlyWhatTheReadingTakes) {
+  const std::string_view texts[] = {"7",
+                                    "12abc",
+                                    "  -00012.50e+0002xyz",
+                                    "1e-3x",
+                                    "1d3",
+                                    "1E+",
+                                    ".5.",
+                                    "+.5e",
+                                    "1,234",
+                                    "9007199254740995",
+                                    "1e999",
+                                    "1e-9999",
+                                    "0.000e5z",
+                                    "\t12 ",
+                                    "1.#INF",
+                                    "5\xff",
+                                    "12３",
+                                    "-.e5",
+                                    "00",
+                                    "1e5200",
+                                    "1e00005",
+                                    "abc",
+                                    "-0",
+                                    "12345678901234567890123456789"};
+  for (const std::string_view text : texts) {
+    const std::size_t length = number_length_unfolded(text);
+    ASSERT_LE(length, text.size()) << text;
+    const std::string_view number = text.substr(0, length);
+    EXPECT_EQ(bits_of(to_number_unfolded(number)), bits_of(to_number_unfolded(text))) << text;
+    EXPECT_EQ(number_length_unfolded(number), length) << text;
+  }
 }
 
 }  // namespace

@@ -85,10 +85,11 @@ TEST_F(FieldExplanationTest, RestingThePointerOnAProductShowsItsWorkingWithTheCu
 TEST_F(FieldExplanationTest, TheAccessibleDescriptionIsTheWorkingMadeWhenAsked) {
   QAccessibleInterface* crystal = accessible(control("编辑框_魔力结晶"));
   ASSERT_NE(crystal, nullptr);
-  // Nothing has made the product yet: the working does not claim it holds 0.
+  // The product is empty: the working says what its recipe gives, and does
+  // not claim the field holds it.
   EXPECT_EQ(crystal->text(QAccessible::Description),
             QStringLiteral("魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 0 + 2 × 0\n"
-                           "框中为空，尚未按此式计算"));
+                           "框中为空；按此式为 0"));
   type("5");
   EXPECT_EQ(crystal->text(QAccessible::Description), kCrystalWorking.arg("5", "10"));
   EXPECT_EQ(crystal->text(QAccessible::Name), QStringLiteral("魔力结晶"));
@@ -119,7 +120,11 @@ const DisagreementCase kDisagreements[] = {
      {},
      "编辑框_总售价",
      QStringLiteral("框中为空，尚未按此式计算")},
-    {"a product at start", {}, "编辑框_上级元素结晶", QStringLiteral("框中为空，尚未按此式计算")},
+    {"a product at start", {}, "编辑框_上级元素结晶", QStringLiteral("框中为空；按此式为 0")},
+    {"a computed 0 the tidy emptied when the caret left",
+     {{"编辑框_魔法珍珠", "5\b"}, {"编辑框_魔力结晶", ""}, {"编辑框_蜂蜜", ""}},
+     "编辑框_魔力结晶",
+     QStringLiteral("框中为空；按此式为 0")},
     {"the total sale price once computed",
      {{"编辑框_售价", "100"}},
      "编辑框_总售价",

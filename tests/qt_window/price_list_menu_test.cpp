@@ -97,9 +97,9 @@ TEST_F(PriceListMenuTest, PasteFillsTheFieldsAndKeepsFocusCaretAndSelection) {
   EXPECT_EQ(focused(), control("编辑框_蜂蜜"));
   EXPECT_EQ(edit("编辑框_蜂蜜")->selectedText(), "3");
   EXPECT_EQ(edit("编辑框_蜂蜜")->cursorPosition(), 2);
-  wait_for_note(QStringLiteral("已填入 2 项\n跳过 1 行"));
+  wait_for_note(QStringLiteral("已填入 2 项\n跳过 1 行：今日价格"));
   QWidget* field = edit("编辑框_蜂蜜");
-  const QLabel* note = shown_note(QStringLiteral("已填入 2 项\n跳过 1 行"));
+  const QLabel* note = shown_note(QStringLiteral("已填入 2 项\n跳过 1 行：今日价格"));
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->pos(), field->mapToGlobal(QPoint(0, field->height())))
       << "the note is not at the field's lower left corner";
@@ -193,7 +193,7 @@ TEST_F(PriceListMenuTest, AReadOnlyFieldCopiesAndPastesTheTableToo) {
   EXPECT_EQ(text("编辑框_售价"), "7");
   EXPECT_EQ(text("编辑框_总售价"), "7");
   EXPECT_EQ(focused(), control("编辑框_总售价"));
-  wait_for_note(QStringLiteral("已填入 1 项\n跳过 1 行"));
+  wait_for_note(QStringLiteral("已填入 1 项\n跳过 1 行：总售价"));
   choose(Qt::Key_B);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), price_list_text(fields(), "\n"));
 }

@@ -109,7 +109,7 @@ TEST(Win32PriceListMenuTest, PasteFillsTheFieldsAndKeepsTheCaretAndSelection) {
                reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 2u);
   EXPECT_EQ(end, 3u);
-  EXPECT_EQ(note_text(driver), "已填入 2 项\r\n跳过 1 行");
+  EXPECT_EQ(note_text(driver), "已填入 2 项\r\n跳过 1 行：今日价格");
 }
 
 TEST(Win32PriceListMenuTest, NoTextChangesNothingAndSaysSo) {
@@ -143,7 +143,7 @@ TEST(Win32PriceListMenuTest, AReadOnlyFieldOffersBothEntries) {
   driver.right_click_then_press("编辑框_总售价", {'J'});
   EXPECT_EQ(driver.text("编辑框_售价"), "7");
   EXPECT_EQ(driver.text("编辑框_总售价"), "7");
-  EXPECT_EQ(note_text(driver), "已填入 1 项\r\n跳过 1 行");
+  EXPECT_EQ(note_text(driver), "已填入 1 项\r\n跳过 1 行：总售价");
   driver.right_click_then_press("编辑框_总售价", {'B'});
   EXPECT_EQ(clipboard_text(), price_list_text(driver.fields(), "\r\n"));
 }

@@ -50,7 +50,12 @@ void PrintTo(const DisagreementCase& value, std::ostream* out) {
 const DisagreementCase kDisagreements[] = {
     {"AProductTypedOver", {{kPearl, "5"}, {kCrystal, "7"}}, kCrystal, "框中的 7 不是此式的结果"},
     {"TheTotalSalePriceAtStart", {}, "编辑框_总售价", "框中为空，尚未按此式计算"},
-    {"AProductNothingMadeYet", {{kPearl, "5"}}, "编辑框_上级蛋白油", "框中为空，尚未按此式计算"},
+    {"AProductNothingMadeYet", {{kPearl, "5"}}, "编辑框_上级蛋白油", "框中为空；按此式为 0"},
+    // Its computed "0" is tidied away when the caret leaves it.
+    {"AComputedZeroTheTidyEmptied",
+     {{kPearl, "0"}, {kCrystal, ""}, {"编辑框_蜂蜜", ""}},
+     kCrystal,
+     "框中为空；按此式为 0"},
     {"AProductItsRecipeMade", {{kPearl, "5"}}, kCrystal, "= 10"},
     {"TheTotalSalePriceOnceComputed", {{"编辑框_售价", "100"}}, "编辑框_总售价", "= 100"},
 };
