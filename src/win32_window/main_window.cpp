@@ -367,6 +367,11 @@ bool Win32MainWindow::handle_window_key(const MSG& message) {
       if (alt_held && !control_held && !shift_held && clear_mnemonic_ != 0 &&
           message.wParam == static_cast<WPARAM>(clear_mnemonic_)) {
         click_quick_clear();
+        // The default handling still sees the key, untranslated: it takes
+        // Alt let go with no other key seen since it went down for Alt
+        // pressed alone, and puts the window into its menu mode, which then
+        // holds every key. Quick fingers let go of Alt before D.
+        DefWindowProcW(message.hwnd, message.message, message.wParam, message.lParam);
         return true;
       }
       return false;
