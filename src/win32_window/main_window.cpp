@@ -10,6 +10,7 @@
 #include "win32_window/dpi_scaling.h"
 #include "win32_window/field_accessibility.h"
 #include "win32_window/group_box.h"
+#include "win32_window/price_list_clipboard.h"
 #include "win32_window/wide_text.h"
 #include "window_model/accessible_name.h"
 #include "window_model/client_extent.h"
@@ -482,7 +483,10 @@ void Win32MainWindow::on_notify(NMHDR& header) {
   if (header.hwndFrom != tooltip_ || header.code != TTN_GETDISPINFOW) return;
   auto& request = reinterpret_cast<NMTTDISPINFOW&>(header);
   tooltip_text_.clear();
-  if (menu_open_) {
+  // No working either while the price list's note shows: it lies beneath
+  // the field that the pointer rests on after a right click, and the
+  // working would open over it.
+  if (menu_open_ || price_list_note() != nullptr) {
     // An empty text shows no tooltip.
     request.lpszText = tooltip_text_.data();
     return;
