@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "win32_window/field_menu.h"
 #include "win32_window/system_handles.h"
@@ -119,10 +120,28 @@ std::u16string shown_text_of(HWND edit, std::wstring_view text) {
       });
 }
 
+// How far apart the EDIT lays out the first `count` characters of its text,
+// each from its start to the next one's; the text must be longer. GDI's own
+// advances may put a digit a pixel off the EDIT's at some font sizes.
+std::vector<INT> edit_advances(HWND edit, std::size_t count) {
+  const auto x_of = [edit](std::size_t index) {
+    return static_cast<short>(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, index, 0)));
+  };
+  std::vector<INT> advances(count);
+  int start = x_of(0);
+  for (std::size_t index = 0; index < count; ++index) {
+    const int next = x_of(index + 1);
+    advances[index] = next - start;
+    start = next;
+  }
+  return advances;
+}
+
 // Without the focus a text too wide for the field is drawn here, cut with an
 // ellipsis: the EDIT would show as much as fits and hide that the rest is
-// cut. It is drawn where and as the EDIT draws its own text. False when the
-// EDIT draws the text itself.
+// cut. It is drawn where and as the EDIT draws its own text: its font, its
+// colours and its places for the characters kept. False when the EDIT draws
+// the text itself.
 bool paint_cut_text(HWND edit, bool read_only) {
   // A focused or empty field shows its whole text: nothing to measure.
   if (GetFocus() == edit) return false;
@@ -146,8 +165,13 @@ bool paint_cut_text(HWND edit, bool read_only) {
   const SelectedObject font(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
   SetBkMode(dc, TRANSPARENT);
   const std::wstring wide(as_wide(shown));
+  // The ellipsis ends the text: where its advance leads is never drawn.
+  const std::size_t kept =
+      shown.ends_with(kCutTextEnd) ? shown.size() - kCutTextEnd.size() : shown.size();
+  std::vector<INT> advances = edit_advances(edit, kept);
+  advances.resize(wide.size(), 0);
   ExtTextOutW(dc, area.left, area.top, ETO_CLIPPED, &area, wide.c_str(),
-              static_cast<UINT>(wide.size()), nullptr);
+              static_cast<UINT>(wide.size()), advances.data());
   return true;
 }
 

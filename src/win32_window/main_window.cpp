@@ -10,6 +10,7 @@
 #include "win32_window/dpi_scaling.h"
 #include "win32_window/field_accessibility.h"
 #include "win32_window/group_box.h"
+#include "win32_window/price_list_clipboard.h"
 #include "win32_window/wide_text.h"
 #include "window_model/accessible_name.h"
 #include "window_model/client_extent.h"
@@ -367,6 +368,11 @@ bool Win32MainWindow::handle_window_key(const MSG& message) {
       if (alt_held && !control_held && !shift_held && clear_mnemonic_ != 0 &&
           message.wParam == static_cast<WPARAM>(clear_mnemonic_)) {
         click_quick_clear();
+        // The default handling still sees the key, untranslated: it takes
+        // Alt let go with no other key seen since it went down for Alt
+        // pressed alone, and puts the window into its menu mode, which then
+        // holds every key. Quick fingers let go of Alt before D.
+        DefWindowProcW(message.hwnd, message.message, message.wParam, message.lParam);
         return true;
       }
       return false;
@@ -477,7 +483,10 @@ void Win32MainWindow::on_notify(NMHDR& header) {
   if (header.hwndFrom != tooltip_ || header.code != TTN_GETDISPINFOW) return;
   auto& request = reinterpret_cast<NMTTDISPINFOW&>(header);
   tooltip_text_.clear();
-  if (menu_open_) {
+  // No working either while the price list's note shows: it lies beneath
+  // the field that the pointer rests on after a right click, and the
+  // working would open over it.
+  if (menu_open_ || price_list_note() != nullptr) {
     // An empty text shows no tooltip.
     request.lpszText = tooltip_text_.data();
     return;

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "win32_window/dpi_scaling.h"
 #include "win32_window/field_control.h"
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
+#include "window_model/shown_field_text.h"
 
 namespace abacus::test {
 namespace {
@@ -134,6 +137,118 @@ TEST_P(CutFigureTest, WithTheFocusTheWholeTextShowsAndEdits) {
   driver.press(VK_BACK);
   EXPECT_EQ(driver.text(row.field), row.whole.substr(0, row.whole.size() - 1));
 }
+
+struct LookCase {
+  const char* name;
+  std::vector<std::pair<std::string_view, std::string_view>> typed;
+  std::string_view field;
+};
+
+void PrintTo(const LookCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+// A figure in the fitted font that fits, one cut in it, and one cut in the
+// window's font (nine digits fit no smaller font).
+const LookCase kLookCases[] = {
+    {"SixDigitsTyped", {{kPearl, "999999"}}, kPearl},
+    {"SevenDigitsInACrystalField", {{kPearl, "999999"}, {kRose, "999999"}}, "编辑框_魔力结晶"},
+    {"SevenDigitsInTheFieldThatTakesNine", {{kPearl, "999999"}}, "编辑框_上级元素结晶"},
+};
+
+// The window built as on a monitor of the parameter's DPI.
+UINT g_window_dpi = 96;
+UINT WINAPI window_dpi(HWND) {
+  return g_window_dpi;
+}
+
+class FigureLookTest : public ::testing::TestWithParam<std::tuple<LookCase, UINT>> {
+ protected:
+  void SetUp() override {
+    g_window_dpi = std::get<1>(GetParam());
+    PerMonitorDpiFunctions functions = system_per_monitor_dpi_functions();
+    functions.dpi_for_window = &window_dpi;
+    kept_ = use_per_monitor_dpi_functions(functions);
+  }
+  void TearDown() override { use_per_monitor_dpi_functions(kept_); }
+
+ private:
+  PerMonitorDpiFunctions kept_;
+};
+
+// Moves the window so that the control lies in the middle of the screen,
+// where its pixels can be read: at 200 % the window is larger than the
+// test's screen.
+void bring_into_view(WindowDriver& driver, HWND control) {
+  RECT window;
+  GetWindowRect(driver.window().handle(), &window);
+  RECT area;
+  GetWindowRect(control, &area);
+  const int x = GetSystemMetrics(SM_CXSCREEN) / 2 - (area.left + area.right) / 2;
+  const int y = GetSystemMetrics(SM_CYSCREEN) / 2 - (area.top + area.bottom) / 2;
+  SetWindowPos(driver.window().handle(), nullptr, window.left + x, window.top + y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  driver.pump();
+}
+
+// With the caret at its start, the focused field shows the figure as the
+// EDIT draws it; without the focus the same digits show in the same place,
+// font and colour, and only a cut figure's ellipsis differs.
+TEST_P(FigureLookTest, WithoutTheFocusTheDigitsLookAsWithIt) {
+  const LookCase& row = std::get<0>(GetParam());
+  WindowDriver driver;
+  SetCursorPos(0, 0);
+  HWND field = driver.control(row.field);
+  bring_into_view(driver, field);
+  for (const auto& [typed_into, keys] : row.typed) {
+    driver.focus(typed_into);
+    driver.type(keys);
+  }
+  driver.focus(kCheese);
+  const std::u16string shown = shown_text(field);
+  const std::vector<COLORREF> unfocused = pixels_of(field);
+
+  driver.focus(row.field);
+  driver.press(VK_HOME);
+  // The caret is no part of the figure.
+  ASSERT_TRUE(DestroyCaret());
+  driver.pump();
+  const std::vector<COLORREF> focused = pixels_of(field);
+
+  // Up to where the focused field shows the first character that the cut
+  // leaves out.
+  RECT client;
+  GetClientRect(field, &client);
+  int compared_width = client.right;
+  if (shown.ends_with(kCutTextEnd)) {
+    const auto left_out = static_cast<WPARAM>(shown.size() - kCutTextEnd.size());
+    compared_width = static_cast<short>(LOWORD(SendMessageW(field, EM_POSFROMCHAR, left_out, 0)));
+  }
+  ASSERT_EQ(unfocused.size(), focused.size());
+  int differing = 0;
+  std::string first_difference;
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < compared_width; ++x) {
+      const auto at = static_cast<std::size_t>(y * client.right + x);
+      if (unfocused[at] == focused[at]) continue;
+      if (differing++ == 0) {
+        first_difference = "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+                           std::to_string(unfocused[at]) + " without the focus, " +
+                           std::to_string(focused[at]) + " with it";
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << "pixels differ left of x = " << compared_width << ", first "
+                          << first_difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FigureLookTest,
+                         ::testing::Combine(::testing::ValuesIn(kLookCases),
+                                            ::testing::Values(96u, 144u, 192u)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "At" +
+                                  std::to_string(std::get<1>(info.param)) + "Dpi";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Fields, CutFigureTest, ::testing::ValuesIn(kCutCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -4,19 +4,22 @@
 # 璀璨玫瑰 give seven-digit results, which must show cut with an ellipsis in
 # their narrow fields. Saves a picture of the window at each DPI, for a
 # person to look at, as win32-main-window-<dpi>dpi.png.
-#     dpi_pictures_test.sh PROGRAM READER PREFIX PICTURE_FOLDER
-# PREFIX is a wine prefix of this test's own: the test sets its DPI.
+#     dpi_pictures_test.sh PROGRAM READER PREFIX PICTURE_FOLDER [--window-manager]
+# PREFIX is a wine prefix of this test's own: the test sets its DPI. With
+# --window-manager wine leaves the window to the one on the screen
+# (scripts/wine-prefix).
 set -euo pipefail
 program=$1
 reader=$2
 prefix=$3
 pictures=$4
+prefix_kind=${5:-}
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../../scripts/shell-functions.sh"
 wine=$(wine_loader x86_64)
 wineserver=$(wine_server)
 
-"$here/../../scripts/wine-prefix" "$prefix"
+"$here/../../scripts/wine-prefix" "$prefix" ${prefix_kind:+"$prefix_kind"}
 export WINEPREFIX="$prefix" WINEDEBUG=-all
 mkdir -p "$pictures"
 # The window's size at 96 DPI, as the window's description gives it.

@@ -24,6 +24,11 @@ expect() {
   actual=$(text_of "$1") || fail "no field $1"
   [ "$actual" = "$2" ] || fail "$1 shows \"$actual\", expected \"$2\""
 }
+# Whether the field shows the text now.
+shows() {
+  read_fields "$wine" "$reader"
+  [ "$(text_of "$1")" = "$2" ]
+}
 
 # The start: 88 fields, "1" in the quantity and every other field empty.
 read_fields "$wine" "$reader"
@@ -46,11 +51,25 @@ expect 编辑框_售价 100
 expect 编辑框_总售价 100
 import -window root "$picture"
 
-# Alt+D clears; closing the window ends the program with 0.
-xdotool key alt+d
-read_fields "$wine" "$reader"
-expect 编辑框_魔法珍珠 ""
+# Alt+D clears and leaves the caret where it was, in the field, and typing
+# goes on there and, after Tab, in the next field. Quick fingers let go of
+# Alt before D.
+click_field 编辑框_魔法珍珠
+xdotool keydown alt keydown d keyup alt keyup d
+wait_until 10 "Alt+D did not clear the fields" shows 编辑框_魔法珍珠 ""
 expect 编辑框_售价 ""
+xdotool type --delay 30 "7"
+xdotool key Tab
+xdotool type --delay 30 "8"
+wait_until 10 "the keys typed after Alt+D did not reach the fields" shows 编辑框_璀璨玫瑰 8
+expect 编辑框_魔法珍珠 7
+expect 编辑框_魔力结晶 30
+
+# Alt+D as one chord clears again.
+xdotool key alt+d
+wait_until 10 "Alt+D did not clear the fields" shows 编辑框_璀璨玫瑰 ""
+expect 编辑框_魔法珍珠 ""
+
 # A price list from another X program (xclip), pasted through the context
 # menu of a field: a right click, then the entry's accelerator J.
 printf '蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n' | xclip -selection clipboard -i

@@ -176,6 +176,62 @@ TEST(Win32MainWindowTest, AltDClearsWithoutTidyingOrMovingTheFocus) {
   EXPECT_EQ(driver.focused_name(), kPearl);
 }
 
+struct QuickAltDCase {
+  const char* name;
+  std::vector<KeyEvent> alt_d;
+};
+
+void PrintTo(const QuickAltDCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+// Fingers that roll off the keys lift Alt first as often as D.
+const QuickAltDCase kQuickAltDCases[] = {
+    {"DComesUpFirst", {{VK_MENU}, {'D'}, {'D', true}, {VK_MENU, true}}},
+    {"AltComesUpFirst", {{VK_MENU}, {'D'}, {VK_MENU, true}, {'D', true}}},
+};
+
+// Whether the timer found the thread in a menu mode, which it then ended.
+bool g_menu_mode_ended = false;
+
+void CALLBACK end_menu_mode(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  GetGUIThreadInfo(GetCurrentThreadId(), &thread);
+  g_menu_mode_ended = (thread.flags & (GUI_INMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
+  EndMenu();
+}
+
+class QuickAltDTest : public ::testing::TestWithParam<QuickAltDCase> {};
+
+// Alt+D, then digits, Tab and a digit, all sent at once: every key after
+// the clear reaches the fields, none the window's menu.
+TEST_P(QuickAltDTest, TypingGoesOnInTheFieldAndTheNext) {
+  WindowDriver driver;
+  driver.type("5");
+  ASSERT_EQ(driver.text("编辑框_魔力结晶"), "10");
+  // A menu mode would hold the keys, and the test, until Esc: the timer
+  // ends it once the keys have long been dispatched.
+  g_menu_mode_ended = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 3000, &end_menu_mode);
+  std::vector<KeyEvent> keys(GetParam().alt_d);
+  for (const WORD key : {WORD{'7'}, WORD{VK_TAB}, WORD{'8'}}) {
+    keys.push_back({key});
+    keys.push_back({key, true});
+  }
+  driver.send_keys(keys);
+  KillTimer(nullptr, timer);
+  EXPECT_FALSE(g_menu_mode_ended) << "the keys left the window in its menu mode";
+  EXPECT_EQ(driver.text(kPearl), "7");
+  EXPECT_EQ(driver.focused_name(), "编辑框_璀璨玫瑰");
+  EXPECT_EQ(driver.text("编辑框_璀璨玫瑰"), "8");
+  EXPECT_EQ(driver.text("编辑框_魔力结晶"), "30");
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyOrders, QuickAltDTest, ::testing::ValuesIn(kQuickAltDCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Win32MainWindowTest, AReadOnlyFieldTakesTheFocusByMouseAndShowsItsCaret) {
   WindowDriver driver;
   driver.click("编辑框_总售价");

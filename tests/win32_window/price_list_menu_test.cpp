@@ -112,6 +112,30 @@ TEST(Win32PriceListMenuTest, PasteFillsTheFieldsAndKeepsTheCaretAndSelection) {
   EXPECT_EQ(note_text(driver), "已填入 2 项\r\n跳过 1 行：今日价格");
 }
 
+// The pointer stays on the field after the right click, where the working
+// would open as its delay passes, over the note beneath the field.
+TEST(Win32PriceListMenuTest, NoWorkingOpensOverTheNote) {
+  WindowDriver driver;
+  HWND tooltip = driver.window().tooltip();
+  const auto delay = static_cast<UINT>(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0));
+  set_clipboard_text("魔法珍珠 5\r\n今日价格\r\n");
+  driver.right_click_then_press(kHoney, {'J'});
+  ASSERT_FALSE(note_text(driver).empty());
+  // The delay passes several times over, well inside the note's time.
+  ASSERT_LT(4 * delay + 200, kPriceListNoteMilliseconds);
+  const bool covered = driver.pump_until(
+      [&] { return IsWindowVisible(tooltip) && !note_text(driver).empty(); }, 4 * delay + 200);
+  EXPECT_FALSE(covered) << "a working opened over the note";
+  EXPECT_FALSE(note_text(driver).empty());
+
+  // With the note gone the working shows again.
+  ASSERT_TRUE(driver.pump_until([&] { return note_text(driver).empty(); },
+                                kPriceListNoteMilliseconds + 5000));
+  driver.rest_pointer_on("编辑框_天然奶酪");
+  driver.rest_pointer_on(kHoney);
+  EXPECT_TRUE(driver.pump_until([&] { return IsWindowVisible(tooltip) != 0; }, 10000));
+}
+
 TEST(Win32PriceListMenuTest, NoTextChangesNothingAndSaysSo) {
   WindowDriver driver;
   driver.type("5");

@@ -117,6 +117,13 @@ void WindowDriver::type(std::string_view text) {
   }
 }
 
+void WindowDriver::send_keys(const std::vector<KeyEvent>& events) {
+  std::vector<INPUT> inputs;
+  for (const KeyEvent& event : events) inputs.push_back(key_input(event.key, event.up));
+  send(inputs);
+  pump();
+}
+
 void WindowDriver::press(WORD key, std::initializer_list<WORD> held) {
   press_then_press(key, held, {});
 }

@@ -14,6 +14,12 @@
 
 namespace abacus::test {
 
+// A key going down or coming up.
+struct KeyEvent {
+  WORD key;
+  bool up = false;
+};
+
 // The real window, shown and in the foreground, driven as a player drives
 // it: keys and clicks go in through SendInput and come out of the thread's
 // queue through the program's own dispatch (the message loop's), never
@@ -34,6 +40,9 @@ class WindowDriver {
   void focus(std::string_view name);
   // Types the text character by character (each a key of its own).
   void type(std::string_view text);
+  // Sends the key events at once, in this order, with no pause between them,
+  // then dispatches what they bring.
+  void send_keys(const std::vector<KeyEvent>& events);
   // Presses a virtual key with the given modifier keys held.
   void press(WORD key, std::initializer_list<WORD> held = {});
   // Puts the text on the clipboard and presses Ctrl+V.
