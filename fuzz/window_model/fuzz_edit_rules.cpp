@@ -25,9 +25,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
+#include "utf16_text.h"
 #include "window_model/edit_rules.h"
 #include "window_model/gbk_length.h"
 #include "window_model/utf16_characters.h"
@@ -45,6 +47,16 @@ std::string steps_taken;
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "%s\nafter the steps:\n%s", what, steps_taken.c_str());
   std::abort();
+}
+
+using abacus::fuzzing::utf16_of;
+using abacus::fuzzing::utf8_of;
+
+// A stored text as its box shows it.
+std::u16string utf16_of_stored(std::string_view stored) {
+  std::optional<std::u16string> text = utf16_of(stored);
+  if (!text) fail("the store holds text that is not UTF-8");
+  return *std::move(text);
 }
 
 std::string shown(std::u16string_view text) {
@@ -66,80 +78,6 @@ std::string shown(std::u16string_view text) {
 
 void require(bool holds, const char* what) {
   if (!holds) fail(what);
-}
-
-// The UTF-8 of a UTF-16 text as both toolkits make it: an unpaired surrogate
-// becomes U+FFFD.
-std::string utf8_of(std::u16string_view text) {
-  std::string utf8;
-  for (std::size_t index = 0; index < text.size(); index += abacus::character_units(text, index)) {
-    char32_t character = abacus::character_at(text, index);
-    if (character >= 0xD800 && character <= 0xDFFF) character = 0xFFFD;
-    abacus::append_utf8(utf8, character);
-  }
-  return utf8;
-}
-
-// The length of the UTF-8 sequence that starts at `index`, or 0 when none
-// valid does.
-std::size_t utf8_sequence(std::string_view text, std::size_t index) {
-  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-  const unsigned char first = byte(index);
-  if (first < 0x80) return 1;
-  std::size_t length = 0;
-  char32_t character = 0;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2;
-    character = first & 0x1F;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3;
-    character = first & 0x0F;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4;
-    character = first & 0x07;
-  } else {
-    return 0;
-  }
-  if (index + length > text.size()) return 0;
-  for (std::size_t next = 1; next < length; ++next) {
-    if ((byte(index + next) & 0xC0) != 0x80) return 0;
-    character = (character << 6) | (byte(index + next) & 0x3F);
-  }
-  const bool shortest =
-      (length == 3 && character >= 0x800) || (length == 4 && character >= 0x10000) || length == 2;
-  const bool scalar = character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
-  return shortest && scalar ? length : 0;
-}
-
-bool is_valid_utf8(std::string_view text) {
-  for (std::size_t index = 0; index < text.size();) {
-    const std::size_t length = utf8_sequence(text, index);
-    if (length == 0) return false;
-    index += length;
-  }
-  return true;
-}
-
-// The UTF-16 of a valid UTF-8 text, as the box shows what the program writes.
-std::u16string utf16_of(std::string_view utf8) {
-  std::u16string text;
-  for (std::size_t index = 0; index < utf8.size();) {
-    const std::size_t length = utf8_sequence(utf8, index);
-    if (length == 0) fail("the store wrote a text that is not UTF-8");
-    const auto first = static_cast<unsigned char>(utf8[index]);
-    char32_t character = length == 1 ? first : first & (0x7F >> length);
-    for (std::size_t next = 1; next < length; ++next) {
-      character = (character << 6) | (static_cast<unsigned char>(utf8[index + next]) & 0x3F);
-    }
-    if (character >= 0x10000) {
-      text += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
-      text += static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
-    } else {
-      text += static_cast<char16_t>(character);
-    }
-    index += length;
-  }
-  return text;
 }
 
 bool has_unpaired_surrogate(std::u16string_view text) {
@@ -183,7 +121,7 @@ class BoxCell final : public abacus::TextCell {
   std::string text() const override { return utf8_of(box_.state.text); }
 
   void set_text(std::string_view text) override {
-    box_.state.text = utf16_of(text);
+    box_.state.text = utf16_of_stored(text);
     const int caret =
         abacus::caret_after_write(box_.focused ? box_.state.selection : box_.kept, box_.state.text);
     box_.state.selection = {caret, caret};
@@ -478,7 +416,7 @@ class Session {
       require(!has_unpaired_surrogate(box_.state.text), "an unpaired surrogate is in the box");
     }
     const std::string stored = fields_.read(0);
-    require(is_valid_utf8(stored), "the store reads text that is not UTF-8");
+    require(utf16_of(stored).has_value(), "the store reads text that is not UTF-8");
     require(stored == utf8_of(box_.state.text), "the store reads other than the box shows");
   }
 

@@ -29,12 +29,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cost_model/calculator.h"
 #include "cost_model/recipes.h"
 #include "field_model/input_kind.h"
 #include "field_model/number_text.h"
+#include "utf16_text.h"
 #include "window_model/edit_rules.h"
 #include "window_model/price_list.h"
 #include "window_model/utf16_characters.h"
@@ -53,6 +55,16 @@ using abacus::InputKind;
 
 void require(bool holds, const std::string& what) {
   if (!holds) fail(what);
+}
+
+using abacus::fuzzing::utf16_of;
+using abacus::fuzzing::utf8_of;
+
+// A stored text as its box shows it.
+std::u16string utf16_of_stored(std::string_view stored) {
+  std::optional<std::u16string> text = utf16_of(stored);
+  if (!text) fail("the store holds text that is not UTF-8");
+  return *std::move(text);
 }
 
 // Reads the input front to back, so that a seed reads as its price list.
@@ -79,34 +91,6 @@ constexpr std::u16string_view kPieces[] = {
     u"元",     u"1.#INF", u"1e999",       u"-1e999",     u"1,000",  u"\r", u"\r\n",
     u"123456", u"0.0001", u"99999999999", u"\U0001D7D9", u"1.5e-7", u"-0", u"05",
 };
-
-std::u16string utf16_of(std::string_view utf8) {
-  std::u16string text;
-  for (std::size_t index = 0; index < utf8.size();) {
-    const std::size_t length = abacus::utf8_character_length(utf8, index);
-    if (length == 0) fail("a field holds text that is not UTF-8");
-    const char32_t character = abacus::utf8_character_at(utf8, index, length);
-    if (character >= 0x10000) {
-      text += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
-      text += static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
-    } else {
-      text += static_cast<char16_t>(character);
-    }
-    index += length;
-  }
-  return text;
-}
-
-// As both toolkits make it: an unpaired surrogate becomes U+FFFD.
-std::string utf8_of(std::u16string_view text) {
-  std::string utf8;
-  for (std::size_t index = 0; index < text.size(); index += abacus::character_units(text, index)) {
-    char32_t character = abacus::character_at(text, index);
-    if (character >= 0xD800 && character <= 0xDFFF) character = 0xFFFD;
-    abacus::append_utf8(utf8, character);
-  }
-  return utf8;
-}
 
 bool is_product(const FieldStore& fields, FieldIndex field) {
   return abacus::find_recipe(fields.definition(field).name) != nullptr;
@@ -202,7 +186,7 @@ class Session {
     focused_ = field;
     const abacus::FieldDefinition& definition = fields_.definition(field);
     if (definition.kind != InputKind::read_only) {
-      const std::u16string shown = utf16_of(fields_.read(field));
+      const std::u16string shown = utf16_of_stored(fields_.read(field));
       const abacus::EditState box{shown, {0, static_cast<int>(shown.size())}};
       std::optional<std::u16string> insertion;
       if (how & 1) {
