@@ -7,7 +7,15 @@
 
 # Runs a command as root, through sudo unless this is root already.
 as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "Installing needs root, and sudo is not installed: run" \
+      "scripts/install-dependencies as root once, then this again." >&2
+    return 1
+  fi
 }
 
 # Installs those of the given Debian packages that are missing, and nothing

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "cost_model/catalogue.h"
+#include "cost_model/catalogue_rows.h"
 #include "field_model/field_store.h"
 
 namespace abacus {
@@ -31,14 +31,14 @@ class Field {
 
   // The field at a place of the catalogue, for code that walks it.
   static constexpr Field at(FieldIndex place) {
-    if (place >= kCatalogue.size()) throw std::out_of_range("past the catalogue's end");
+    if (place >= kCatalogueRows.size()) throw std::out_of_range("past the catalogue's end");
     Field field;
     field.place_ = place;
     return field;
   }
 
   constexpr FieldIndex index() const { return place_; }
-  constexpr const CatalogueEntry& entry() const { return kCatalogue[place_]; }
+  constexpr const CatalogueRow& entry() const { return kCatalogueRows[place_]; }
   constexpr std::string_view name() const { return entry().name; }
   // Code that goes by names (tests, messages) may take a field as its name.
   constexpr operator std::string_view() const { return name(); }
@@ -52,11 +52,11 @@ class Field {
 
  private:
   static consteval FieldIndex place_in_catalogue(std::string_view name) {
-    for (FieldIndex place = 0; place < kCatalogue.size(); ++place) {
-      if (kCatalogue[place].name == name) return place;
+    for (FieldIndex place = 0; place < kCatalogueRows.size(); ++place) {
+      if (kCatalogueRows[place].name == name) return place;
     }
     field_lookup::no_catalogue_field_has_this_name();
-    return kCatalogue.size();
+    return kCatalogueRows.size();
   }
 
   FieldIndex place_ = 0;

@@ -10,19 +10,6 @@ namespace abacus {
 
 namespace {
 
-constexpr std::array<ProfitInputField, 3> kInputs{{
-    {ProfitInput::quantity, "编辑框_数量"},
-    {ProfitInput::unit_cost, "编辑框_单个成本"},
-    {ProfitInput::unit_price, "编辑框_售价"},
-}};
-
-constexpr std::array<ProfitOutput, 4> kOutputs{{
-    {"编辑框_总售价", ProfitFormula::total_sale_price, 0},
-    {"编辑框_5实际收益", ProfitFormula::net_return, 0.05},
-    {"编辑框_3实际收益", ProfitFormula::net_return, 0.03},
-    {"编辑框_1实际收益", ProfitFormula::net_return, 0.01},
-}};
-
 using Piece = FormulaPiece;
 constexpr Piece kQuantity{Piece::Kind::input, {}, ProfitInput::quantity};
 constexpr Piece kUnitCost{Piece::Kind::input, {}, ProfitInput::unit_cost};
@@ -39,11 +26,11 @@ constexpr std::array<Piece, 10> kNetReturn{
 }  // namespace
 
 std::span<const ProfitInputField> profit_inputs() {
-  return kInputs;
+  return kProfitInputs;
 }
 
 std::span<const ProfitOutput> profit_outputs() {
-  return kOutputs;
+  return kProfitOutputs;
 }
 
 double& input_value(ProfitInputValues& values, ProfitInput input) {

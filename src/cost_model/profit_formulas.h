@@ -39,10 +39,22 @@ struct ProfitOutput {
 };
 
 // Quantity, unit cost, unit sale price.
-std::span<const ProfitInputField> profit_inputs();
+inline constexpr ProfitInputField kProfitInputs[] = {
+    {ProfitInput::quantity, "编辑框_数量"},
+    {ProfitInput::unit_cost, "编辑框_单个成本"},
+    {ProfitInput::unit_price, "编辑框_售价"},
+};
 
 // The outputs in the order they are written: the total, then the net returns
 // after a 5 %, 3 % and 1 % fee.
+inline constexpr ProfitOutput kProfitOutputs[] = {
+    {"编辑框_总售价", ProfitFormula::total_sale_price, 0},
+    {"编辑框_5实际收益", ProfitFormula::net_return, 0.05},
+    {"编辑框_3实际收益", ProfitFormula::net_return, 0.03},
+    {"编辑框_1实际收益", ProfitFormula::net_return, 0.01},
+};
+
+std::span<const ProfitInputField> profit_inputs();
 std::span<const ProfitOutput> profit_outputs();
 
 // One piece of a formula as it is written out for the player: literal text,

@@ -97,6 +97,13 @@ constexpr std::span<const Recipe> recipes() {
   return kRecipes;
 }
 
+// How many of `recipes` read `field`.
+constexpr std::size_t reader_count(std::span<const Recipe> recipes, FieldIndex field) {
+  std::size_t count = 0;
+  for (const Recipe& recipe : recipes) count += recipe.reads(field) ? 1 : 0;
+  return count;
+}
+
 // The place in recipes() of the recipe of `product`, or recipes().size() for
 // a field that no recipe writes.
 constexpr std::size_t recipe_place_of(FieldIndex product) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 
@@ -70,36 +71,27 @@ void a_ripple_order_does_not_hold_exactly_the_products_that_read_its_field();
 void a_field_read_by_several_recipes_has_no_ripple_order();
 void a_ripple_order_is_for_a_field_that_fewer_than_two_recipes_read();
 
-constexpr std::size_t reader_count(FieldIndex field) {
-  std::size_t count = 0;
-  for (const Recipe& recipe : kRecipes) count += recipe.reads(field) ? 1 : 0;
-  return count;
-}
-
-constexpr std::size_t fields_read_by_recipes() {
+constexpr std::size_t fields_read_by(std::span<const Recipe> recipes) {
   std::size_t count = 0;
   for (FieldIndex field = 0; field < kCatalogue.size(); ++field) {
-    count += reader_count(field) > 0 ? 1 : 0;
+    count += reader_count(recipes, field) > 0 ? 1 : 0;
   }
   return count;
 }
 
-// The place in kRippleOrders of the field's order, or its size when the field
-// has none.
-constexpr std::size_t ripple_order_of(FieldIndex field) {
-  return place_of(kRippleOrders, &Trigger::field, field);
+// Whether `product` is made by one of `recipes` that reads `field`.
+constexpr bool made_from(std::span<const Recipe> recipes, Field product, FieldIndex field) {
+  for (const Recipe& recipe : recipes) {
+    if (recipe.product == product && recipe.reads(field)) return true;
+  }
+  return false;
 }
 
-// Whether `product` is made by a recipe that reads `field`.
-constexpr bool made_from(FieldIndex product, FieldIndex field) {
-  const std::size_t place = recipe_place_of(product);
-  return place < recipes().size() && recipes()[place].reads(field);
-}
-
-constexpr bool holds_exactly_the_readers(const Trigger& order) {
-  if (order.products().size() != reader_count(order.field.index())) return false;
+constexpr bool holds_exactly_the_readers(std::span<const Recipe> recipes, const Trigger& order) {
+  const FieldIndex field = order.field.index();
+  if (order.products().size() != reader_count(recipes, field)) return false;
   for (const Field product : order.products()) {
-    if (!made_from(product.index(), order.field.index())) return false;
+    if (!made_from(recipes, product, field)) return false;
     std::size_t times = 0;
     for (const Field listed : order.products()) times += listed == product ? 1 : 0;
     if (times != 1) return false;
@@ -107,28 +99,33 @@ constexpr bool holds_exactly_the_readers(const Trigger& order) {
   return true;
 }
 
-consteval std::array<Trigger, fields_read_by_recipes()> derive() {
-  for (const Trigger& order : kRippleOrders) {
-    if (reader_count(order.field.index()) < 2) {
+// The triggers of `Recipes` (an array of Recipe) with the ripple orders of
+// `RippleOrders` (an array of Trigger). Tables of their own let a test show
+// each rule stopping the build.
+template <const auto& Recipes, const auto& RippleOrders>
+consteval std::array<Trigger, fields_read_by(Recipes)> derive() {
+  for (const Trigger& order : RippleOrders) {
+    if (reader_count(Recipes, order.field.index()) < 2) {
       a_ripple_order_is_for_a_field_that_fewer_than_two_recipes_read();
     }
-    if (!holds_exactly_the_readers(order)) {
+    if (!holds_exactly_the_readers(Recipes, order)) {
       a_ripple_order_does_not_hold_exactly_the_products_that_read_its_field();
     }
   }
-  std::array<Trigger, fields_read_by_recipes()> triggers{};
+  std::array<Trigger, fields_read_by(Recipes)> triggers{};
   std::size_t next = 0;
   for (FieldIndex field = 0; field < kCatalogue.size(); ++field) {
-    const std::size_t readers = reader_count(field);
+    const std::size_t readers = reader_count(Recipes, field);
     if (readers == 0) continue;
-    if (const std::size_t order = ripple_order_of(field); order < std::size(kRippleOrders)) {
-      triggers[next++] = kRippleOrders[order];
+    if (const std::size_t order = place_of(RippleOrders, &Trigger::field, field);
+        order < std::size(RippleOrders)) {
+      triggers[next++] = RippleOrders[order];
       continue;
     }
     if (readers > 1) a_field_read_by_several_recipes_has_no_ripple_order();
     Trigger& trigger = triggers[next++];
     trigger.field = Field::at(field);
-    for (const Recipe& recipe : kRecipes) {
+    for (const Recipe& recipe : Recipes) {
       if (recipe.reads(field)) trigger.add(recipe.product);
     }
   }
@@ -139,7 +136,7 @@ consteval std::array<Trigger, fields_read_by_recipes()> derive() {
 
 // Every field whose change recomputes products, in catalogue order, with
 // those products in the order they are recomputed.
-inline constexpr auto kCostTriggers = trigger_derivation::derive();
+inline constexpr auto kCostTriggers = trigger_derivation::derive<kRecipes, kRippleOrders>();
 
 constexpr std::span<const Trigger> cost_triggers() {
   return kCostTriggers;

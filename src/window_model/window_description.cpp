@@ -153,7 +153,7 @@ constexpr bool every_row_names_a_group() {
 static_assert(every_row_names_a_group(), "a field row names a group box that kGroups lacks");
 
 constexpr bool every_field_has_one_row() {
-  for (std::size_t place = 0; place < kCatalogue.size(); ++place) {
+  for (std::size_t place = 0; place < kCatalogueRows.size(); ++place) {
     int rows = 0;
     for (const FieldRow& row : kFieldRows) rows += row.field == Field::at(place) ? 1 : 0;
     if (rows != 1) return false;
@@ -207,7 +207,7 @@ std::array<ControlDescription, kControlCount> make_window_description() {
                            group.caption_colour);
   }
   for (const FieldRow& row : kFieldRows) {
-    const CatalogueEntry& entry = row.field.entry();
+    const CatalogueRow& entry = row.field.entry();
     const std::string_view parent = row.parent == window ? kWindow : row.group;
     rows[next++] = control(ControlType::label, row.label_name, parent, row.label, entry.label,
                            row.label_colour);

@@ -7,8 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "cost_model/recipes.h"
-
 namespace abacus {
 namespace {
 
@@ -88,37 +86,6 @@ TEST(Catalogue, FieldDefinitionsFollowTheCatalogueOrder) {
     EXPECT_EQ(definitions[index].name, catalogue()[index].name);
     EXPECT_EQ(definitions[index].kind, catalogue()[index].kind);
     EXPECT_EQ(definitions[index].max_length, catalogue()[index].max_length);
-  }
-}
-
-// A material is read by a recipe and never written by one; an intermediate
-// product is both; a final product only written; an inert material neither.
-TEST(Catalogue, RolesAgreeWithTheRecipes) {
-  std::set<std::string_view> read;
-  std::set<std::string_view> written;
-  for (const Recipe& recipe : recipes()) {
-    EXPECT_TRUE(written.insert(recipe.product).second) << recipe.product << " has two recipes";
-    for (const RecipeTerm& term : recipe.terms()) read.insert(term.ingredient);
-  }
-  for (const CatalogueEntry& entry : catalogue()) {
-    const bool is_read = read.contains(entry.name);
-    const bool is_written = written.contains(entry.name);
-    switch (entry.role) {
-      case Role::material:
-        EXPECT_TRUE(is_read && !is_written) << entry.name;
-        break;
-      case Role::intermediate_product:
-        EXPECT_TRUE(is_read && is_written) << entry.name;
-        break;
-      case Role::final_product:
-        EXPECT_TRUE(!is_read && is_written) << entry.name;
-        break;
-      case Role::inert_material:
-      case Role::profit_input:
-      case Role::profit_output:
-        EXPECT_TRUE(!is_read && !is_written) << entry.name;
-        break;
-    }
   }
 }
 

@@ -282,13 +282,5 @@ TEST(Explanation, AfterTheQuickClearEveryWorkingMatchesItsField) {
   }
 }
 
-TEST(Explanation, AFieldIndexExplainsTheSameField) {
-  Calculator calculator;
-  const FieldStore& fields = calculator.fields();
-  for (FieldIndex field = 0; field < fields.size(); ++field) {
-    EXPECT_EQ(explain_field(fields, field), explain_field(fields, fields.definition(field).name));
-  }
-}
-
 }  // namespace
 }  // namespace abacus

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "cost_model/catalogue.h"
 #include "cost_model/quick_clear.h"
 #include "cost_model/recipes.h"
 #include "cost_model/triggers.h"
@@ -15,18 +14,6 @@ namespace abacus {
 namespace {
 
 using NameSet = std::set<std::string_view>;
-
-TEST(RecipeTables, EveryNameIsACatalogueField) {
-  for (const Recipe& recipe : recipes()) {
-    EXPECT_NO_THROW(catalogue_entry(recipe.product));
-    for (const RecipeTerm& term : recipe.terms()) EXPECT_NO_THROW(catalogue_entry(term.ingredient));
-  }
-  for (const Trigger& trigger : cost_triggers()) {
-    EXPECT_NO_THROW(catalogue_entry(trigger.field));
-    for (std::string_view product : trigger.products()) EXPECT_NO_THROW(catalogue_entry(product));
-  }
-  for (std::string_view field : quick_clear_order()) EXPECT_NO_THROW(catalogue_entry(field));
-}
 
 TEST(RecipeTables, QuantitiesAreTheWholeNumbersOfTheTrade) {
   const std::set<double> allowed{1, 2, 3, 5, 10, 20};
@@ -38,36 +25,17 @@ TEST(RecipeTables, QuantitiesAreTheWholeNumbersOfTheTrade) {
   }
 }
 
-// Each field's list must hold exactly the products whose recipes name it: a
-// missing one would leave a product stale, an extra one is wasted work.
-TEST(RecipeTables, TriggersAreExactlyTheProductsThatReadEachField) {
-  std::map<std::string_view, NameSet> derived;
+// A second recipe for a product would never run: a product is recomputed by
+// the first recipe that writes it.
+TEST(RecipeTables, EachProductHasOneRecipe) {
+  NameSet products;
   for (const Recipe& recipe : recipes()) {
-    for (const RecipeTerm& term : recipe.terms()) derived[term.ingredient].insert(recipe.product);
+    EXPECT_TRUE(products.insert(recipe.product).second) << recipe.product << " has two recipes";
   }
-  std::map<std::string_view, NameSet> table;
-  for (const Trigger& trigger : cost_triggers()) {
-    EXPECT_FALSE(table.contains(trigger.field)) << trigger.field << " listed twice";
-    NameSet& products = table[trigger.field];
-    for (std::string_view product : trigger.products()) {
-      EXPECT_TRUE(products.insert(product).second)
-          << trigger.field << " lists " << product << " twice";
-    }
-  }
-  EXPECT_EQ(table, derived);
-  EXPECT_EQ(table.size(), 60u);
 }
 
-TEST(RecipeTables, TriggersFollowTheCatalogueOrder) {
-  std::map<std::string_view, std::size_t> position;
-  for (std::size_t index = 0; index < catalogue().size(); ++index) {
-    position[catalogue()[index].name] = index;
-  }
-  const auto triggers = cost_triggers();
-  for (std::size_t index = 1; index < triggers.size(); ++index) {
-    EXPECT_LT(position[triggers[index - 1].field], position[triggers[index].field])
-        << triggers[index].field;
-  }
+TEST(RecipeTables, SixtyFieldsGoIntoTheRecipes) {
+  EXPECT_EQ(cost_triggers().size(), 60u);
 }
 
 // The handlers nest once per link of a chain, so the longest chain bounds the
