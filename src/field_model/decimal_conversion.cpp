@@ -85,12 +85,18 @@ std::to_chars_result write_rounded(char* first, char* last, double value, int de
   return std::to_chars(first, last, value, std::chars_format::scientific, decimals);
 #else
   // The C library's printf writes the exact value rounded to nearest, ties
-  // to even (musl's, which Emscripten brings; its decimal point is always
-  // '.').
+  // to even (musl's, which Emscripten brings, as glibc's), with the
+  // locale's decimal point, which becomes '.'.
   const int length =
       std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", decimals, value);
   if (length < 0 || length >= last - first) return {last, std::errc::value_too_large};
-  return {first + length, std::errc{}};
+  const char* const end = first + length;
+  const char* in = first + 1;
+  while (in != end && *in != 'e' && (*in < '0' || *in > '9')) ++in;
+  char* out = first + 1;
+  if (in != out) *out++ = '.';
+  while (in != end) *out++ = *in++;
+  return {out, std::errc{}};
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <cstdint>
 #include <ios>
 #include <iterator>
@@ -84,6 +85,20 @@ TEST(DecimalConversion, WritesTheRoundedTextAsTheLibraryDoes) {
             "1.2e-01");
   EXPECT_EQ(written(decimal_conversion::write_rounded(actual, std::end(actual), 0.375, 1), actual),
             "3.8e-01");
+}
+
+// The substitute writes through printf, whose decimal point follows the
+// process locale.
+TEST(DecimalConversion, WritesAPointWhateverTheLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "no decimal-comma locale installed";
+  }
+  char text[64];
+  const std::string written_there =
+      written(decimal_conversion::write_rounded(text, std::end(text), 0.1, 16), text);
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(written_there, "1.0000000000000001e-01");
 }
 
 TEST(DecimalConversion, ATooShortBufferIsReported) {
