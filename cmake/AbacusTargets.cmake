@@ -7,6 +7,11 @@ function(abacus_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Under node a WebAssembly test writes its result file to the real disk,
+  # and its exit code is main's.
+  if(EMSCRIPTEN)
+    target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  endif()
   if(ABACUS_ONE_TEST_PER_EXECUTABLE)
     # A relative path: wine does not map absolute Unix paths for the program.
     add_test(NAME ${name}

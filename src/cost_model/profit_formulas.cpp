@@ -1,10 +1,10 @@
 #include "cost_model/profit_formulas.h"
 
-#include <algorithm>
 #include <array>
 
 #include "field_model/arithmetic.h"
 #include "field_model/number_text.h"
+#include "field_model/range_algorithms.h"
 
 namespace abacus {
 
@@ -56,7 +56,7 @@ std::span<const FormulaPiece> written_form(ProfitFormula formula) {
 }
 
 bool formula_reads(ProfitFormula formula, ProfitInput input) {
-  return std::ranges::any_of(written_form(formula), [input](const FormulaPiece& piece) {
+  return ranges::any_of(written_form(formula), [input](const FormulaPiece& piece) {
     return piece.kind == FormulaPiece::Kind::input && piece.input == input;
   });
 }

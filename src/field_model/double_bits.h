@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "field_model/platform_features.h"
+
 namespace abacus::double_bits {
 
 // The stored fraction's width, which is also the exponent field's shift.
@@ -38,12 +40,22 @@ constexpr std::uint64_t exponent_field(int biased) {
   return static_cast<std::uint64_t>(biased) << fraction_width;
 }
 
+// Without std::bit_cast, the compiler's built-in that GCC's and Clang's
+// libraries implement it with.
 constexpr std::uint64_t bits_of(double value) {
+#if ABACUS_HAS_BIT_CAST
   return std::bit_cast<std::uint64_t>(value);
+#else
+  return __builtin_bit_cast(std::uint64_t, value);
+#endif
 }
 
 constexpr double from_bits(std::uint64_t bits) {
+#if ABACUS_HAS_BIT_CAST
   return std::bit_cast<double>(bits);
+#else
+  return __builtin_bit_cast(double, bits);
+#endif
 }
 
 }  // namespace abacus::double_bits

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "field_model/decimal_conversion.h"
 #include "field_model/double_bits.h"
 #include "field_model/number_exactness.h"
 #include "field_model/number_folding.h"
@@ -101,7 +102,7 @@ BinaryParts binary_parts(std::uint64_t bits) {
           biased - double_bits::exponent_bias - double_bits::fraction_width};
 }
 
-// from_chars breaks ties to even; a value exactly halfway between `nearest`
+// The reading breaks ties to even; a value exactly halfway between `nearest`
 // and its neighbour toward zero belongs to the neighbour. A tie only lands
 // away from zero when that side is even.
 double break_tie_toward_zero(double nearest, const SignificantDigits& digits,
@@ -165,7 +166,7 @@ double nearest_double(const SignificantDigits& digits, int exponent) {
   *end++ = 'e';
   end = std::to_chars(end, text + sizeof text, exponent).ptr;
   double nearest = 0;
-  if (std::from_chars(text, end, nearest).ec == std::errc::result_out_of_range) {
+  if (decimal_conversion::read(text, end, nearest).ec == std::errc::result_out_of_range) {
     // Beyond the range: huge values overflow, tiny ones are closer to zero
     // than to the smallest subnormal.
     return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;

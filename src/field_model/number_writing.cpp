@@ -1,8 +1,8 @@
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
+#include "field_model/decimal_conversion.h"
 #include "field_model/double_bits.h"
 #include "field_model/number_text.h"
 
@@ -19,7 +19,7 @@ struct Digits {
   int point;
 };
 
-// Reads the mantissa digits and exponent that to_chars wrote in scientific
+// Reads the mantissa digits and exponent of a value written in scientific
 // form ("d.ddde+XX").
 Digits read_scientific(const char* first, const char* last) {
   Digits digits{};
@@ -58,15 +58,15 @@ Digits significant_digits(double magnitude, int precision) {
   // A normal double lies within 2^-53 of its shortest text; when that text
   // has at most `precision` digits, both roundings come back to it.
   if (magnitude >= 0x1p-1022) {
-    const auto shortest = std::to_chars(buffer, end, magnitude, std::chars_format::scientific);
+    const auto shortest = decimal_conversion::write_shortest(buffer, end, magnitude);
     Digits digits = read_scientific(buffer, shortest.ptr);
     drop_trailing_zeros(digits);
     if (digits.count <= precision) return digits;
   }
   const auto rounded =
-      std::to_chars(buffer, end, magnitude, std::chars_format::scientific, kFirstRounding - 1);
+      decimal_conversion::write_rounded(buffer, end, magnitude, kFirstRounding - 1);
   Digits digits = read_scientific(buffer, rounded.ptr);
-  // to_chars breaks an exact tie at the 18th digit to even, where half up
+  // The writing breaks an exact tie at the 18th digit to even, where half up
   // would add one to an even 17th digit: that never carries, so the digits
   // up to the 14th, all that the next rounding looks at, come out the same.
   // Trailing zeros are below 5, so that rounding needs no stripping first.

@@ -9,6 +9,7 @@
 #include "cost_model/recipes.h"
 #include "field_model/input_kind.h"
 #include "field_model/number_text.h"
+#include "field_model/range_algorithms.h"
 #include "window_model/gbk_length.h"
 #include "window_model/tab_order.h"
 #include "window_model/utf8_characters.h"
@@ -85,7 +86,7 @@ struct PriceListFields {
       by_label.emplace(std::move(key), entry.name);
     }
     names_ingredients_first = names_in_tab_order;
-    std::ranges::stable_sort(names_ingredients_first, {}, recipe_depth);
+    ranges::stable_sort(names_ingredients_first, {}, recipe_depth);
   }
 };
 

@@ -1,7 +1,8 @@
 #include "window_model/stacking_order.h"
 
-#include <algorithm>
 #include <tuple>
+
+#include "field_model/range_algorithms.h"
 
 namespace abacus {
 
@@ -19,7 +20,7 @@ StackingLayer stacking_layer(ControlType type) {
 std::vector<std::size_t> stacking_order(std::span<const ControlDescription> description) {
   std::vector<std::size_t> order;
   for (std::size_t index = 1; index < description.size(); ++index) order.push_back(index);
-  std::ranges::stable_sort(order, {}, [description](std::size_t index) {
+  ranges::stable_sort(order, {}, [description](std::size_t index) {
     const ControlDescription& row = description[index];
     return std::make_tuple(stacking_layer(row.type), row.tab_position);
   });

@@ -1,6 +1,6 @@
 #include "window_model/tab_order.h"
 
-#include <algorithm>
+#include "field_model/range_algorithms.h"
 
 namespace abacus {
 
@@ -9,8 +9,8 @@ std::vector<std::size_t> tab_order(std::span<const ControlDescription> descripti
   for (std::size_t index = 0; index < description.size(); ++index) {
     if (description[index].tab_position > 0) order.push_back(index);
   }
-  std::ranges::stable_sort(
-      order, {}, [description](std::size_t index) { return description[index].tab_position; });
+  ranges::stable_sort(order, {},
+                      [description](std::size_t index) { return description[index].tab_position; });
   return order;
 }
 

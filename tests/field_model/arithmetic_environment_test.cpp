@@ -35,7 +35,8 @@ void disturb_the_environment() {
 
 TEST(ArithmeticEnvironment, ResetUndoesAChangedEnvironment) {
   disturb_the_environment();
-  EXPECT_FALSE(arithmetic_environment_is_ready());
+  // With a single rounding, the environment cannot be disturbed.
+  EXPECT_EQ(arithmetic_environment_is_ready(), !platform::has_rounding_modes);
   reset_arithmetic_environment();
   EXPECT_TRUE(arithmetic_environment_is_ready());
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
@@ -51,6 +52,7 @@ TEST(ArithmeticEnvironment, ResetUndoesAChangedEnvironment) {
 // The environment belongs to a thread: a worker resets its own, and the
 // main thread's stays as it was.
 TEST(ArithmeticEnvironment, AThreadThatComputesResetsItsOwn) {
+  if (!platform::has_threads) GTEST_SKIP() << "this platform starts no threads";
   reset_arithmetic_environment();
   std::uint64_t worker_result = 0;
   bool worker_ready = false;

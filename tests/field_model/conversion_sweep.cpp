@@ -1,9 +1,9 @@
 #include "conversion_sweep.h"
 
-#include <charconv>
 #include <cmath>
 #include <random>
 
+#include "field_model/decimal_conversion.h"
 #include "field_model/double_bits.h"
 
 namespace abacus::sweep {
@@ -40,7 +40,7 @@ double random_operand(std::mt19937_64& random) {
 // from bits, whole numbers, or the library's reading of a text.
 double read(const std::string& text) {
   double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  decimal_conversion::read(text.data(), text.data() + text.size(), value);
   return value;
 }
 

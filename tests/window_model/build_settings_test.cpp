@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
 
+#include "field_model/range_algorithms.h"
 #include "given_contact_number.h"
 #include "window_model/program_version.h"
 #include "window_model/window_description.h"
@@ -41,8 +41,7 @@ TEST(BuildSettings, TheVersionIsFourSixteenBitNumbersJoinedByDots) {
 TEST(BuildSettings, TheCreditLineEndsInTheContactNumberTheBuildWasGiven) {
   const std::string given(std::begin(kGivenContactNumber), std::end(kGivenContactNumber) - 1);
   const auto rows = window_description();
-  const auto credit =
-      std::ranges::find(rows, std::string_view("标签84"), &ControlDescription::name);
+  const auto credit = ranges::find(rows, std::string_view("标签84"), &ControlDescription::name);
   ASSERT_NE(credit, rows.end());
   EXPECT_EQ(credit->text, "岚桥出品  联系QQ：" + given);
 }

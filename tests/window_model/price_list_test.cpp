@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -11,6 +10,7 @@
 #include "cost_model/calculator.h"
 #include "cost_model/catalogue.h"
 #include "cost_model/recipes.h"
+#include "field_model/range_algorithms.h"
 #include "window_model/price_list_states.h"
 
 namespace abacus {
@@ -65,9 +65,9 @@ TEST(PriceListCopy, OneLinePerFieldInTabOrderLabelTabText) {
   EXPECT_EQ(lines[0], "魔法珍珠\t5");
   EXPECT_EQ(lines[1], "璀璨玫瑰\t");  // an empty field keeps its tab
   // The profit tool's labels lose their colon.
-  EXPECT_NE(std::ranges::find(lines, "数量\t1"), lines.end());
-  EXPECT_NE(std::ranges::find(lines, "扣百分之五手续费后实际收益\t"), lines.end());
-  EXPECT_NE(std::ranges::find(lines, "魔力结晶\t10"), lines.end());
+  EXPECT_NE(ranges::find(lines, "数量\t1"), lines.end());
+  EXPECT_NE(ranges::find(lines, "扣百分之五手续费后实际收益\t"), lines.end());
+  EXPECT_NE(ranges::find(lines, "魔力结晶\t10"), lines.end());
 }
 
 TEST(PriceListCopy, WindowsLinesEndInCarriageReturnLineFeed) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "cost_model/catalogue.h"
+#include "field_model/range_algorithms.h"
 #include "window_model/tab_order.h"
 
 namespace abacus {
@@ -194,7 +194,7 @@ TEST(WindowDescription, RowsSharingATabPositionKeepTheirOrder) {
 TEST(WindowDescription, TheFieldsTakeTheCataloguesLabelsAndGroupCaptions) {
   const auto rows = rows_by_name();
   for (const FieldRow& field : field_rows()) {
-    const auto group = std::ranges::find(group_rows(), field.group, &GroupRow::name);
+    const auto group = ranges::find(group_rows(), field.group, &GroupRow::name);
     ASSERT_NE(group, group_rows().end()) << field.field;
     EXPECT_EQ(rows.at(field.group)->text, group->caption) << field.field;
     EXPECT_EQ(rows.at(field.label_name)->text, field.field.entry().label) << field.field;
@@ -218,8 +218,7 @@ TEST(WindowDescription, FieldsGoGroupByGroupWithOneCaptionEach) {
       previous_group = field.group;
     }
   }
-  const auto crystal =
-      std::ranges::find(field_rows(), Field("编辑框_上级元素结晶"), &FieldRow::field);
+  const auto crystal = ranges::find(field_rows(), Field("编辑框_上级元素结晶"), &FieldRow::field);
   ASSERT_NE(crystal, field_rows().end());
   EXPECT_EQ(crystal->group, "分组框4");
 }
