@@ -41,8 +41,8 @@ TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsS
   QMenu* menu = open_menu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(entries(*menu),
-            (Texts{"-撤销(&U)", "|", "-剪切(&T)", "-复制(&C)", "-粘贴(&P)",
-                   "-删除(&D)", "|", "-全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
+            (Texts{"-撤销(&U)", "|", "-剪切(&T)", "-复制(&C)", "-粘贴(&P)", "-删除(&D)", "|",
+                   "-全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
   menu->close();
 
   type("12");
@@ -50,9 +50,8 @@ TEST_F(FieldContextMenuTest, AnEditableBoxOffersEveryEntryInChineseEnabledAsItsS
   QApplication::clipboard()->setText(QStringLiteral("7"));
   menu = open_menu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(entries(*menu),
-            (Texts{"撤销(&U)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)",
-                   "|", "全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
+  EXPECT_EQ(entries(*menu), (Texts{"撤销(&U)", "|", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)",
+                                   "|", "全选(&A)", "|", "复制全表(&B)", "粘贴价格表(&J)"}));
   menu->close();
 }
 
