@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include "window_model/price_list.h"
+
 namespace abacus {
 
 namespace {

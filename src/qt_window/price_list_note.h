@@ -5,9 +5,6 @@ class QWidget;
 
 namespace abacus {
 
-// How long the note after a paste of the price list stays, in milliseconds.
-inline constexpr int kPriceListNoteMilliseconds = 4000;
-
 // Shows `text` in a tooltip-style note at the lower left corner of `field`,
 // in place of any note of its window, for kPriceListNoteMilliseconds. Only
 // that time hides it. (QToolTip would not do: it hides its tip at any focus

@@ -12,9 +12,6 @@ namespace abacus {
 // The window's price list through the system clipboard (window_model's
 // price_list.h), for the two entries of every field's context menu.
 
-// How long the note after a paste stays, in milliseconds.
-inline constexpr UINT kPriceListNoteMilliseconds = 4000;
-
 // Puts all 88 fields on the clipboard as Unicode text, lines ending in CRLF.
 void copy_price_list(HWND owner, const FieldStore& fields);
 

@@ -69,4 +69,7 @@ PriceListPaste paste_price_list(FieldStore& fields, std::optional<std::string_vi
 // were skipped), or "剪贴板中没有价格表".
 std::string paste_note(const PriceListPaste& paste);
 
+// How long that note stays, in milliseconds: long enough to read two lines.
+inline constexpr int kPriceListNoteMilliseconds = 4000;
+
 }  // namespace abacus

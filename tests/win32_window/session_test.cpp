@@ -18,6 +18,7 @@
 #include "win32_window/price_list_clipboard.h"
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
+#include "window_model/price_list.h"
 
 namespace abacus::session {
 namespace {
