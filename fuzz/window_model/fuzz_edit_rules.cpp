@@ -52,13 +52,6 @@ std::string steps_taken;
 using abacus::fuzzing::utf16_of;
 using abacus::fuzzing::utf8_of;
 
-// A stored text as its box shows it.
-std::u16string utf16_of_stored(std::string_view stored) {
-  std::optional<std::u16string> text = utf16_of(stored);
-  if (!text) fail("the store holds text that is not UTF-8");
-  return *std::move(text);
-}
-
 std::string shown(std::u16string_view text) {
   std::string quoted = "u\"";
   constexpr std::size_t kShownUnits = 40;
@@ -121,7 +114,9 @@ class BoxCell final : public abacus::TextCell {
   std::string text() const override { return utf8_of(box_.state.text); }
 
   void set_text(std::string_view text) override {
-    box_.state.text = utf16_of_stored(text);
+    std::optional<std::u16string> shown = utf16_of(text);
+    if (!shown) fail("the store wrote a text that is not UTF-8");
+    box_.state.text = *std::move(shown);
     const int caret =
         abacus::caret_after_write(box_.focused ? box_.state.selection : box_.kept, box_.state.text);
     box_.state.selection = {caret, caret};

@@ -29,7 +29,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cost_model/calculator.h"
@@ -59,13 +58,6 @@ void require(bool holds, const std::string& what) {
 
 using abacus::fuzzing::utf16_of;
 using abacus::fuzzing::utf8_of;
-
-// A stored text as its box shows it.
-std::u16string utf16_of_stored(std::string_view stored) {
-  std::optional<std::u16string> text = utf16_of(stored);
-  if (!text) fail("the store holds text that is not UTF-8");
-  return *std::move(text);
-}
 
 // Reads the input front to back, so that a seed reads as its price list.
 class InputReader {
@@ -186,8 +178,9 @@ class Session {
     focused_ = field;
     const abacus::FieldDefinition& definition = fields_.definition(field);
     if (definition.kind != InputKind::read_only) {
-      const std::u16string shown = utf16_of_stored(fields_.read(field));
-      const abacus::EditState box{shown, {0, static_cast<int>(shown.size())}};
+      const std::optional<std::u16string> shown = utf16_of(fields_.read(field));
+      require(shown.has_value(), "a field holds text that is not UTF-8");
+      const abacus::EditState box{*shown, {0, static_cast<int>(shown->size())}};
       std::optional<std::u16string> insertion;
       if (how & 1) {
         insertion = abacus::pasted_insertion(box, text, definition.max_length);

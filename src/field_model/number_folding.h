@@ -45,7 +45,6 @@ class FoldingReader {
 
   int next() {
     while (position_ < text_.size()) {
-      last_start_ = position_;
       const auto lead = byte_at(position_);
       if (lead < 0x80) {
         ++position_;
@@ -61,12 +60,8 @@ class FoldingReader {
       position_ += length;
       return fold(code_point);
     }
-    last_start_ = position_;
     return kEndOfText;
   }
-
-  // Where the character next() returned last begins in the text.
-  std::size_t last_start() const { return last_start_; }
 
  private:
   unsigned byte_at(std::size_t index) const { return static_cast<unsigned char>(text_[index]); }
@@ -90,7 +85,6 @@ class FoldingReader {
 
   std::string_view text_;
   std::size_t position_ = 0;
-  std::size_t last_start_ = 0;
 };
 
 }  // namespace abacus::detail

@@ -1,6 +1,7 @@
 #include "field_model/number_text.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -176,9 +177,18 @@ double nearest_double(const SignificantDigits& digits, int exponent) {
 
 // Reads the number at the start of the reader's text. With `number_end`, also
 // says where the number ends there: after its mantissa, or after the
-// exponent's digits; it stays 0 without a mantissa.
+// exponent's digits; it stays 0 without a mantissa. Only a reader that says
+// where its last character begins (last_start) can tell that; the others
+// keep no such count, since to_number runs at every recalculation.
 template <class Reader>
 double read_number(Reader reader, std::size_t* number_end = nullptr) {
+  const auto mark_number_end = [&] {
+    if constexpr (requires { reader.last_start(); }) {
+      if (number_end != nullptr) *number_end = reader.last_start();
+    } else {
+      assert(number_end == nullptr);
+    }
+  };
   int character = reader.next();
   while (is_space(character)) character = reader.next();
   bool negative = false;
@@ -200,7 +210,7 @@ double read_number(Reader reader, std::size_t* number_end = nullptr) {
     }
   }
   if (!has_mantissa) return 0.0;
-  if (number_end != nullptr) *number_end = reader.last_start();
+  mark_number_end();
 
   // The letter belongs to the number only when digits follow it.
   int exponent_part = 0;
@@ -216,7 +226,7 @@ double read_number(Reader reader, std::size_t* number_end = nullptr) {
       exponent_part = std::min(exponent_part * 10 + (character - '0'), kExponentLimit + 1);
     }
     if (exponent_negative) exponent_part = -exponent_part;
-    if (has_exponent_digits && number_end != nullptr) *number_end = reader.last_start();
+    if (has_exponent_digits) mark_number_end();
   }
 
   const double sign = negative ? -1.0 : 1.0;

@@ -19,14 +19,19 @@ namespace abacus {
 
 namespace {
 
-// Full-width letters and digits, as an input method types them, read as
-// their ASCII forms; every other character stays as it is.
-char32_t folded(char32_t character) {
-  const bool full_width_digit = character >= U'０' && character <= U'９';
-  const bool full_width_upper = character >= U'Ａ' && character <= U'Ｚ';
-  const bool full_width_lower = character >= U'ａ' && character <= U'ｚ';
-  if (full_width_digit || full_width_upper || full_width_lower) return character - 0xFEE0;
-  return character;
+// The ASCII characters whose full-width forms, as an input method types
+// them, a label and a value read as the characters themselves.
+constexpr std::string_view kFoldedInLabels =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kFoldedInValues = "0123456789.+-,";
+
+// `character` as its ASCII form when it is the full-width form (U+FF01 to
+// U+FF5E) of one of `folded_forms`; every other character stays as it is.
+char32_t folded(char32_t character, std::string_view folded_forms) {
+  constexpr char32_t kFullWidthOffset = U'！' - U'!';
+  if (character < U'！' || character > U'～') return character;
+  const char ascii = static_cast<char>(character - kFullWidthOffset);
+  return folded_forms.find(ascii) == std::string_view::npos ? character : ascii;
 }
 
 // A label as it is matched: full-width letters and digits folded. `label` is
@@ -36,7 +41,7 @@ std::string label_key(std::string_view label) {
   key.reserve(label.size());
   for (std::size_t index = 0; index < label.size();) {
     const std::size_t length = utf8_character_length(label, index);
-    append_utf8(key, folded(utf8_character_at(label, index, length)));
+    append_utf8(key, folded(utf8_character_at(label, index, length), kFoldedInLabels));
     index += length;
   }
   return key;
@@ -171,15 +176,6 @@ std::optional<PriceLine> split_line(std::string_view line, std::size_t label_end
   return PriceLine{line.substr(0, label_end), value, copied_value};
 }
 
-// A value's full-width digits, point, signs and comma, as an input method
-// types them, read as their ASCII forms.
-char32_t folded_in_value(char32_t character) {
-  const bool full_width_digit = character >= U'０' && character <= U'９';
-  const bool full_width_mark =
-      character == U'．' || character == U'＋' || character == U'－' || character == U'，';
-  return full_width_digit || full_width_mark ? character - 0xFEE0 : character;
-}
-
 bool is_ascii_digit(char character) {
   return character >= '0' && character <= '9';
 }
@@ -203,35 +199,35 @@ bool in_groups_of_three(std::string_view digits_and_commas) {
 // "-12,345.5" -> "-12345.5"). No value when a comma stands anywhere else
 // ("1,5", "1,0000", "1.000,5"): the number it meant is not known.
 std::optional<std::string> value_as_read(std::string_view value) {
-  std::string folded;
-  folded.reserve(value.size());
+  std::string as_read;
+  as_read.reserve(value.size());
   for (std::size_t index = 0; index < value.size();) {
     // Runs of ASCII, most of any value, go across whole.
     const auto other =
         std::find_if(value.begin() + static_cast<std::ptrdiff_t>(index), value.end(),
                      [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
     const auto run_end = static_cast<std::size_t>(other - value.begin());
-    folded.append(value.substr(index, run_end - index));
+    as_read.append(value.substr(index, run_end - index));
     index = run_end;
     if (index == value.size()) break;
     const Character next = character_at(value, index);
-    append_utf8(folded, folded_in_value(next.code_point));
+    append_utf8(as_read, folded(next.code_point, kFoldedInValues));
     index += next.length;
   }
-  if (folded.find(',') == std::string::npos) return folded;
-  const std::size_t whole_start = folded.starts_with('+') || folded.starts_with('-') ? 1 : 0;
+  if (as_read.find(',') == std::string::npos) return as_read;
+  const std::size_t whole_start = as_read.starts_with('+') || as_read.starts_with('-') ? 1 : 0;
   std::size_t whole_end = whole_start;
-  while (whole_end < folded.size() &&
-         (is_ascii_digit(folded[whole_end]) || folded[whole_end] == ',')) {
+  while (whole_end < as_read.size() &&
+         (is_ascii_digit(as_read[whole_end]) || as_read[whole_end] == ',')) {
     ++whole_end;
   }
   const std::string_view whole =
-      std::string_view(folded).substr(whole_start, whole_end - whole_start);
-  if (folded.find(',', whole_end) != std::string::npos || !in_groups_of_three(whole)) {
+      std::string_view(as_read).substr(whole_start, whole_end - whole_start);
+  if (as_read.find(',', whole_end) != std::string::npos || !in_groups_of_three(whole)) {
     return std::nullopt;
   }
-  std::erase(folded, ',');
-  return folded;
+  std::erase(as_read, ',');
+  return as_read;
 }
 
 // Whether `text` is a number exactly as the program writes one: what a
