@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cost_model/catalogue.h"
+#include "window_model/description_damage_cases.h"
 #include "window_model/window_description.h"
 #include "window_test_support.h"
 
@@ -206,37 +207,21 @@ TEST_F(MainWindowBuild, DestroyingTheWindowWithATidyPendingReachesNoStore) {
   EXPECT_EQ(writes_.size(), writes_before);
 }
 
-std::vector<ControlDescription> description_copy() {
-  const auto rows = window_description();
-  return {rows.begin(), rows.end()};
+class DamagedDescription : public ::testing::TestWithParam<DescriptionDamageCase> {};
+
+// The shared damage cases (window_model's description_damage_cases.h).
+TEST_P(DamagedDescription, CannotBeBuiltAndTheErrorNamesTheFault) {
+  const auto rows = damaged_description(GetParam());
+  try {
+    MainWindow window(rows);
+    ADD_FAILURE() << "the window was built";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().fault), std::string::npos) << error.what();
+  }
 }
 
-TEST(MainWindowBuildFailure, AControlWithAnUnknownParentCannotBeBuilt) {
-  std::vector<ControlDescription> rows = description_copy();
-  rows.back().parent = "分组框9";
-  EXPECT_THROW(MainWindow window(rows), std::runtime_error);
-}
-
-TEST(MainWindowBuildFailure, OnlyTheWindowAndGroupBoxesHoldControls) {
-  std::vector<ControlDescription> rows = description_copy();
-  rows.back().parent = "标签1";
-  EXPECT_THROW(MainWindow window(rows), std::runtime_error);
-}
-
-TEST(MainWindowBuildFailure, EveryFieldNeedsItsEditBox) {
-  std::vector<ControlDescription> rows = description_copy();
-  std::erase_if(rows, [](const ControlDescription& row) { return row.name == "编辑框_香瓜"; });
-  EXPECT_THROW(MainWindow window(rows), std::runtime_error);
-}
-
-TEST(MainWindowBuildFailure, AnEditBoxMustBeAField) {
-  std::vector<ControlDescription> rows = description_copy();
-  ControlDescription stray = rows.back();
-  stray.name = "编辑框_不存在";
-  stray.type = ControlType::field;
-  rows.push_back(stray);
-  EXPECT_THROW(MainWindow window(rows), std::runtime_error);
-}
+INSTANTIATE_TEST_SUITE_P(Window, DamagedDescription, ::testing::ValuesIn(kDescriptionDamageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace abacus

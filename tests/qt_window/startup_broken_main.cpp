@@ -10,7 +10,7 @@
 
 #include "qt_window/error_box.h"
 #include "qt_window/startup.h"
-#include "startup_broken_description.h"
+#include "window_model/description_damage_cases.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void show_and_press_ok(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto description = abacus::description_with_orphan_label();
+  const auto description = abacus::damaged_description(abacus::kUnknownParent);
   abacus::StartupBindings bindings;
   bindings.description = description;
   bindings.created = [](abacus::MainWindow&) { print_line(QStringLiteral("created ran")); };

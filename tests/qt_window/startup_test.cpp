@@ -17,7 +17,7 @@
 #include "field_model/x87_control_word.h"
 #include "qt_window/error_box.h"
 #include "qt_window/startup.h"
-#include "startup_broken_description.h"
+#include "window_model/description_damage_cases.h"
 #include "window_model/error_box_text.h"
 #include "window_model/window_description.h"
 #include "window_model/window_placement.h"
@@ -189,8 +189,11 @@ TEST(Startup, ClosingEndsTheLoopWithZeroAndNoHandlerRunsAfterTheEnd) {
   EXPECT_EQ(record.crystal_after_late_write, "");
 }
 
-TEST(Startup, BrokenBuildShowsTheErrorBoxSkipsTheEndRoutineAndReturnsMinusOne) {
-  const auto description = description_with_orphan_label();
+class BrokenStartup : public ::testing::TestWithParam<DescriptionDamageCase> {};
+
+// Each of the shared damage cases (window_model's description_damage_cases.h).
+TEST_P(BrokenStartup, ShowsTheErrorBoxSkipsTheEndRoutineAndReturnsMinusOne) {
+  const auto description = damaged_description(GetParam());
   std::vector<std::string> boxes;
   bool created_ran = false;
   bool end_routine_ran = false;
@@ -211,6 +214,9 @@ TEST(Startup, BrokenBuildShowsTheErrorBoxSkipsTheEndRoutineAndReturnsMinusOne) {
   EXPECT_FALSE(created_ran);
   EXPECT_FALSE(end_routine_ran);
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, BrokenStartup, ::testing::ValuesIn(kDescriptionDamageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The real box in a process of its own: recipe-abacus-broken presses OK as
 // soon as the box is up, and the process must then end with -1 (255).
