@@ -16,13 +16,7 @@ namespace {
 using std::string;
 using Texts = std::vector<string>;
 
-class FieldEditTest : public ShownWindowTest {
- protected:
-  void paste(const QString& clipboard) {
-    QApplication::clipboard()->setText(clipboard);
-    press(Qt::Key_V, Qt::ControlModifier);
-  }
-};
+using FieldEditTest = ShownWindowTest;
 
 TEST_F(FieldEditTest, TypingAPriceShowsTheRecomputedProducts) {
   ASSERT_EQ(focused(), control("编辑框_魔法珍珠"));
@@ -30,22 +24,6 @@ TEST_F(FieldEditTest, TypingAPriceShowsTheRecomputedProducts) {
   EXPECT_EQ(text("编辑框_魔法珍珠"), "5");
   EXPECT_EQ(text("编辑框_魔力结晶"), "10");
   EXPECT_EQ(text("编辑框_上级元素结晶"), "15");
-}
-
-TEST_F(FieldEditTest, EachTypedCharacterRunsTheHandlerOnce) {
-  type("12");
-  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), (Texts{"1", "12"}));
-  EXPECT_EQ(writes_of("编辑框_魔力结晶"), (Texts{"2", "24"}));
-}
-
-TEST_F(FieldEditTest, BackspaceRunsTheHandlerWithTheShorterTextAndAtTheStartNothing) {
-  type("5");
-  press(Qt::Key_Backspace);
-  EXPECT_EQ(text("编辑框_魔法珍珠"), "");
-  EXPECT_EQ(writes_of("编辑框_魔力结晶"), (Texts{"10", "0"}));
-  press(Qt::Key_Backspace);
-  press(Qt::Key_Delete);
-  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), (Texts{"5", ""}));
 }
 
 TEST_F(FieldEditTest, UndoAndCutEachRunTheHandlerOnce) {
@@ -62,18 +40,10 @@ TEST_F(FieldEditTest, UndoAndCutEachRunTheHandlerOnce) {
 }
 
 // The behaviours of the edit boxes that every front end shares (typed
-// characters against each kind's filter and limit, pastes, tidying on
-// leaving) are the table in shared_edit_cases.h; here what only Qt's edit
-// box does or what reaches beyond the field.
-
-// A program write notifies exactly once, also when the text is unchanged:
-// the edit box must not add a notification of its own, nor swallow one.
-TEST_F(FieldEditTest, AProgramWriteRunsTheHandlerOnceEvenWithTheSameText) {
-  fields().write("编辑框_下级生命", "5");
-  fields().write("编辑框_下级生命", "5");
-  EXPECT_EQ(writes_of("编辑框_中级生命").size(), 2U);
-  EXPECT_EQ(text("编辑框_下级生命"), "5");
-}
+// characters against each kind's filter and limit, the one notification of
+// each change, pastes, tidying on leaving, read-only fields) are the table
+// in shared_edit_cases.h; here what only Qt's edit box does or what reaches
+// beyond the field.
 
 TEST_F(FieldEditTest, TheMiddleButtonPasteIsCutToTheLimitToo) {
   if (!QApplication::clipboard()->supportsSelection()) {
@@ -135,18 +105,6 @@ class ReadOnlyFieldTest : public FieldEditTest {
     writes_.clear();
   }
 };
-
-TEST_F(ReadOnlyFieldTest, RefusesTypingPasteCutUndoAndDeletion) {
-  type("5");
-  paste(QStringLiteral("7"));
-  press(Qt::Key_A, Qt::ControlModifier);
-  press(Qt::Key_X, Qt::ControlModifier);
-  press(Qt::Key_Z, Qt::ControlModifier);
-  press(Qt::Key_Backspace);
-  press(Qt::Key_Delete);
-  EXPECT_EQ(text("编辑框_总售价"), "3");
-  EXPECT_TRUE(writes_.empty());
-}
 
 TEST_F(ReadOnlyFieldTest, AllowsSelectingAndCopying) {
   QApplication::clipboard()->clear();

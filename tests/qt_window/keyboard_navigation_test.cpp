@@ -82,18 +82,6 @@ TEST_F(KeyboardNavigation, AltWithShiftOrCtrlAndDIsNoQuickClear) {
   EXPECT_EQ(text("编辑框_魔法珍珠"), "5");
 }
 
-TEST_F(KeyboardNavigation, AClickOnTheButtonTidiesTheFocusedFieldBeforeTheClear) {
-  type("05");
-  writes_.clear();
-  QTest::mouseClick(control("按钮_清零"), Qt::LeftButton);
-  EXPECT_EQ(focused(), control("按钮_清零"));
-  ASSERT_GE(writes_.size(), 3U);
-  EXPECT_EQ(writes_[0], (Write{"编辑框_魔法珍珠", "5"}));
-  EXPECT_EQ(writes_[1], (Write{"编辑框_魔力结晶", "10"}));
-  EXPECT_EQ(writes_of("编辑框_魔法珍珠"), (Texts{"5", ""}));
-  EXPECT_EQ(text("编辑框_魔力结晶"), "0");
-}
-
 TEST_F(KeyboardNavigation, SpacePressesTheButtonAndEnterDoesNot) {
   control("按钮_清零")->setFocus(Qt::OtherFocusReason);
   press(Qt::Key_Return);
@@ -102,18 +90,6 @@ TEST_F(KeyboardNavigation, SpacePressesTheButtonAndEnterDoesNot) {
   press(Qt::Key_Space);
   EXPECT_FALSE(writes_.empty());
   EXPECT_EQ(text("编辑框_数量"), "");
-}
-
-TEST_F(KeyboardNavigation, EnterEscAndF1ChangeNothingAndTheWindowStaysOpen) {
-  type("5");
-  writes_.clear();
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F1}) {
-    press(key);
-  }
-  EXPECT_TRUE(writes_.empty());
-  EXPECT_EQ(text("编辑框_魔法珍珠"), "5");
-  EXPECT_EQ(focused(), control("编辑框_魔法珍珠"));
-  EXPECT_TRUE(window_->isVisible());
 }
 
 TEST_F(KeyboardNavigation, TheQuickClearLeavesZerosWhereTheRipplesWroteThem) {

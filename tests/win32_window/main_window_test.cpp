@@ -1,18 +1,20 @@
 // The window as a whole: its place and size at start, the caret, the
-// layout, the keys that do nothing, maximising, the mouse on the button, and
-// the resources the program carries.
+// layout, maximising, Alt+D, the damaged descriptions it refuses, and the
+// resources the program carries.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
+#include "window_model/description_damage_cases.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_placement.h"
 
@@ -121,16 +123,6 @@ TEST(Win32MainWindowTest, TabVisitsEveryTabPositionInOrderBothWays) {
   EXPECT_EQ(backward, expected);
 }
 
-TEST(Win32MainWindowTest, EnterEscapeAndF1DoNothing) {
-  WindowDriver driver;
-  driver.type("5");
-  for (const WORD key : {VK_RETURN, VK_ESCAPE, VK_F1}) driver.press(key);
-  EXPECT_TRUE(IsWindow(driver.window().handle()));
-  EXPECT_TRUE(IsWindowVisible(driver.window().handle()));
-  EXPECT_EQ(driver.text(kPearl), "5");
-  EXPECT_EQ(driver.focused_name(), kPearl);
-}
-
 TEST(Win32MainWindowTest, MaximisingGrowsTheWindowAndMovesNoControl) {
   WindowDriver driver;
   HWND window = driver.window().handle();
@@ -149,19 +141,6 @@ TEST(Win32MainWindowTest, MaximisingGrowsTheWindowAndMovesNoControl) {
   for (const auto& [name, area] : before) {
     EXPECT_TRUE(same_rect(client_rect_in(driver.control(name), window), area)) << name;
   }
-}
-
-TEST(Win32MainWindowTest, AClickOnTheButtonTidiesTheFieldBeforeTheClear) {
-  WindowDriver driver;
-  std::vector<std::pair<std::string, std::string>> changes;
-  driver.type("05");
-  driver.fields().set_write_observer(
-      [&](std::string_view name, std::string_view text) { changes.emplace_back(name, text); });
-  driver.click(kQuickClearButton);
-  ASSERT_FALSE(changes.empty());
-  EXPECT_EQ(changes.front(), std::make_pair(std::string(kPearl), std::string("5")));
-  EXPECT_EQ(driver.text(kPearl), "");
-  EXPECT_EQ(driver.focused_name(), kQuickClearButton);
 }
 
 TEST(Win32MainWindowTest, AltDClearsWithoutTidyingOrMovingTheFocus) {
@@ -230,6 +209,23 @@ TEST_P(QuickAltDTest, TypingGoesOnInTheFieldAndTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyOrders, QuickAltDTest, ::testing::ValuesIn(kQuickAltDCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DamagedDescriptionTest : public ::testing::TestWithParam<DescriptionDamageCase> {};
+
+// The shared damage cases (window_model's description_damage_cases.h).
+TEST_P(DamagedDescriptionTest, CannotBeBuiltAndTheErrorNamesTheFault) {
+  const auto rows = damaged_description(GetParam());
+  try {
+    Win32MainWindow window(rows);
+    ADD_FAILURE() << "the window was built";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().fault), std::string::npos) << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedDescriptionTest,
+                         ::testing::ValuesIn(kDescriptionDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Win32MainWindowTest, AReadOnlyFieldTakesTheFocusByMouseAndShowsItsCaret) {

@@ -11,12 +11,12 @@ namespace abacus::test {
 
 namespace {
 
-INPUT key_input(WORD key, bool up) {
+INPUT key_input(WORD key, bool up, bool extended = false) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = key;
   input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
   return input;
 }
 
@@ -119,7 +119,9 @@ void WindowDriver::type(std::string_view text) {
 
 void WindowDriver::send_keys(const std::vector<KeyEvent>& events) {
   std::vector<INPUT> inputs;
-  for (const KeyEvent& event : events) inputs.push_back(key_input(event.key, event.up));
+  for (const KeyEvent& event : events) {
+    inputs.push_back(key_input(event.key, event.up, event.extended));
+  }
   send(inputs);
   pump();
 }

@@ -14,10 +14,12 @@
 
 namespace abacus::test {
 
-// A key going down or coming up.
+// A key going down or coming up; an extended key is one of the keys that
+// the keyboard doubles, such as the keypad's Enter.
 struct KeyEvent {
   WORD key;
   bool up = false;
+  bool extended = false;
 };
 
 // The real window, shown and in the foreground, driven as a player drives

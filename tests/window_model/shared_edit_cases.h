@@ -2,17 +2,18 @@
 
 // The field behaviours that every front end shares, as one table of cases
 // that each front end's window tests run against its real window, with real
-// key presses. Texts are UTF-8.
+// key presses and clicks. Texts are UTF-8; fields are named by `Field`, so a
+// misspelt name fails the build.
 //
 // A runner, for each case: builds a fresh window (the calculator's initial
 // texts: "1" in the quantity, every other field empty); puts the focus into
 // `field` as a program would, caret at the end of its text; runs the steps
-// in order; then expects `field` to show `expected_text`, the control
-// named `expected_focus` to hold the keyboard focus, and the store to have
-// been told of exactly `expected_notifications` for `field` during the
-// steps (each change once: a typed character, a paste, a program write, a
-// tidy that changes the text; nothing for a refused key or an unchanged
-// text).
+// in order; then expects `field` to show `expected_text`, `expected_focus`
+// to hold the keyboard focus, each of `expected_texts_elsewhere` to show its
+// text, the window to be still shown, and the store to have been told of
+// exactly `expected_notifications` for `field` during the steps (each
+// change once: a typed character, a paste, a program write, a tidy that
+// changes the text; nothing for a refused key or an unchanged text).
 
 #include <array>
 #include <cstddef>
@@ -20,38 +21,90 @@
 #include <span>
 #include <string_view>
 
+#include "cost_model/field.h"
 #include "window_model/window_description.h"
 
 namespace abacus {
 
 enum class EditAction {
-  type,           // types `text` key by key, as the player would
-  paste,          // puts `text` on the clipboard, then presses Ctrl+V
-  program_write,  // the program writes `text` into the case's field (FieldStore::write)
-  alt_chord,      // presses the one-character key `text` with Alt held
-  tab,            // presses Tab
-  shift_tab,      // presses Shift+Tab
-  select_all,     // presses Ctrl+A
-  home,           // presses Home: the caret to the start, nothing selected
+  type,            // types `text` key by key, as the player would
+  paste,           // puts `text` on the clipboard, then presses Ctrl+V
+  program_write,   // the program writes `text` into the case's field (FieldStore::write)
+  input_method,    // an input method commits `text` into the focused field
+  alt_chord,       // presses the one-character key `text` with Alt held
+  tab,             // presses Tab
+  shift_tab,       // presses Shift+Tab
+  select_all,      // presses Ctrl+A
+  home,            // presses Home: the caret to the start, nothing selected
+  backspace,       // presses Backspace
+  forward_delete,  // presses Delete
+  cut,             // presses Ctrl+X
+  undo,            // presses Ctrl+Z
+  enter,           // presses Enter
+  keypad_enter,    // presses the keypad's Enter
+  escape,          // presses Esc
+  f1,              // presses F1
+  focus,           // the focus into `field` as a program puts it, caret at the end
+  click_field,     // a left click on `field`
+  click_button,    // a left click on the quick clear button
+  copy_table,      // chooses 复制全表 in the focused field's context menu
+  paste_table,     // chooses 粘贴价格表 there, with the clipboard as it is
 };
 
 struct EditStep {
   EditAction action;
   std::string_view text = {};
+  Field field = {};  // focus and click_field only
+};
+
+// The control that holds the keyboard focus at a case's end: a field, or
+// the quick clear button.
+struct FocusedControl {
+  constexpr FocusedControl(Field focused_field) : field(focused_field) {}
+  template <std::size_t Size>
+  consteval FocusedControl(const char (&name)[Size]) : field(name) {}
+  static constexpr FocusedControl quick_clear_button() {
+    FocusedControl button{Field{}};
+    button.is_quick_clear_button = true;
+    return button;
+  }
+  constexpr std::string_view name() const {
+    return is_quick_clear_button ? kQuickClearButton : field.name();
+  }
+
+  Field field;
+  bool is_quick_clear_button = false;
+};
+
+inline constexpr FocusedControl kQuickClear = FocusedControl::quick_clear_button();
+
+// A field's text that a case expects besides its own field's.
+struct FieldText {
+  Field field;
+  std::string_view text;
 };
 
 struct SharedEditCase {
   std::string_view name;  // letters, digits and '_' only: a test's name
-  std::string_view field;
+  Field field;
   std::span<const EditStep> steps;
   std::string_view expected_text;
-  std::string_view expected_focus;
+  FocusedControl expected_focus;
   std::span<const std::string_view> expected_notifications = {};
+  std::span<const FieldText> expected_texts_elsewhere = {};
 };
 
 inline void PrintTo(const SharedEditCase& value, std::ostream* out) {
   *out << value.name;
 }
+
+inline constexpr Field kPearl = "编辑框_魔法珍珠";
+inline constexpr Field kQuantity = "编辑框_数量";
+inline constexpr Field kUnitCost = "编辑框_单个成本";
+inline constexpr Field kSalePrice = "编辑框_售价";
+inline constexpr Field kTotalSalePrice = "编辑框_总售价";
+inline constexpr Field kRose = "编辑框_璀璨玫瑰";
+inline constexpr Field kCrystal = "编辑框_魔力结晶";
 
 namespace shared_edit_steps {
 
@@ -115,6 +168,27 @@ inline constexpr EditStep kTwoTabs[] = {{tab}, {tab}};
 inline constexpr EditStep kTypeIntoReadOnly[] = {{type, "5"}};
 inline constexpr EditStep kPasteIntoReadOnly[] = {{paste, "5"}};
 
+// Each change the player makes notifies once, and a key that changes
+// nothing notifies nothing.
+inline constexpr EditStep kTypeTwoDigits[] = {{type, "12"}};
+inline constexpr EditStep kTypeThenBackspace[] = {{type, "5"}, {backspace}};
+inline constexpr EditStep kBackspaceAndDeleteInAnEmptyField[] = {{backspace}, {forward_delete}};
+inline constexpr EditStep kDeleteAtTheStart[] = {{type, "12"}, {home}, {forward_delete}};
+inline constexpr EditStep kCutEverything[] = {{type, "12"}, {select_all}, {cut}};
+inline constexpr EditStep kUndoTheTyping[] = {{type, "5"}, {undo}};
+inline constexpr EditStep kWriteTheSameTwice[] = {{program_write, "7"}, {program_write, "7"}};
+inline constexpr EditStep kWriteNothing[] = {{program_write, ""}};
+inline constexpr EditStep kInputMethodCharacters[] = {{input_method, "a"}, {input_method, "5"}};
+inline constexpr EditStep kEveryEditOfAReadOnlyField[] = {
+    {program_write, "3"}, {type, "5"},     {paste, "7"}, {select_all}, {cut}, {undo},
+    {backspace},          {forward_delete}};
+// Enter, Esc and F1 do nothing, and the window stays.
+inline constexpr EditStep kEnterEscapeAndF1[] = {
+    {type, "5"}, {enter}, {keypad_enter}, {escape}, {f1}};
+// A click on the button moves the focus there, which tidies the field,
+// before the clear.
+inline constexpr EditStep kClickTheButton[] = {{type, "05"}, {click_button}};
+
 }  // namespace shared_edit_steps
 
 // What the store is told of, per case.
@@ -162,15 +236,17 @@ inline constexpr std::string_view kWriteOverASelection[] = {"1", "12", "123", "4
 inline constexpr std::string_view kFive[] = {"5"};
 inline constexpr std::string_view kFiveThenCleared[] = {"5", ""};
 inline constexpr std::string_view kCleared[] = {""};
+inline constexpr std::string_view kTwoDigits[] = {"1", "12"};
+inline constexpr std::string_view kTwoDigitsThenDeleted[] = {"1", "12", "2"};
+inline constexpr std::string_view kTwoDigitsThenCut[] = {"1", "12", ""};
+inline constexpr std::string_view kSevenTwice[] = {"7", "7"};
+inline constexpr std::string_view kThree[] = {"3"};
+inline constexpr std::string_view kTidiedThenCleared[] = {"0", "05", "5", ""};
 
 }  // namespace shared_edit_notifications
 
-inline constexpr std::string_view kPearl = "编辑框_魔法珍珠";
-inline constexpr std::string_view kQuantity = "编辑框_数量";
-inline constexpr std::string_view kUnitCost = "编辑框_单个成本";
-inline constexpr std::string_view kSalePrice = "编辑框_售价";
-inline constexpr std::string_view kTotalSalePrice = "编辑框_总售价";
-inline constexpr std::string_view kRose = "编辑框_璀璨玫瑰";
+// The quick clear leaves "0" where the ripples wrote a product.
+inline constexpr FieldText kClearedProducts[] = {{kCrystal, "0"}, {"编辑框_上级元素结晶", "0"}};
 
 namespace case_steps = shared_edit_steps;
 namespace case_notifications = shared_edit_notifications;
@@ -218,7 +294,7 @@ inline constexpr SharedEditCase kSharedEditCases[] = {
      case_notifications::kTidiedDouble},
     {"LeavingTidiesAnInteger", kQuantity, case_steps::kTidyInteger, "1007", kSalePrice,
      case_notifications::kIntegerNeedsNoTidy},
-    {"LeavingTidiesAFloating", kUnitCost, case_steps::kTidyFloating, "123457", kQuickClearButton,
+    {"LeavingTidiesAFloating", kUnitCost, case_steps::kTidyFloating, "123457", kQuickClear,
      case_notifications::kTidiedFloating},
     {"LeavingTurnsZeroIntoNothing", kPearl, case_steps::kTidyZero, "", kRose,
      case_notifications::kTidiedZero},
@@ -235,7 +311,7 @@ inline constexpr SharedEditCase kSharedEditCases[] = {
     {"LeavingDropsAnIntegersFraction", kQuantity, case_steps::kTidyPastedFraction, "12", kSalePrice,
      case_notifications::kTidiedFraction},
     {"LeavingShortensALargeFloating", kUnitCost, case_steps::kTidyPastedLargeFloating,
-     "1.23457e+006", kQuickClearButton, case_notifications::kTidiedLargeFloating},
+     "1.23457e+006", kQuickClear, case_notifications::kTidiedLargeFloating},
     {"AfterAShorterWriteTheCaretIsAtItsEnd", kPearl, case_steps::kWriteShorter, "78", kPearl,
      case_notifications::kShorterWrite},
     {"AfterAWriteTheCaretStaysWhereItWas", kPearl, case_steps::kWriteLonger, "93456", kPearl,
@@ -250,12 +326,36 @@ inline constexpr SharedEditCase kSharedEditCases[] = {
     {"AltDClearsTheQuantityToo", kQuantity, case_steps::kAltDInTheQuantity, "", kQuantity,
      case_notifications::kCleared},
     {"TabGoesToTheNextTabPosition", kPearl, case_steps::kTab, "", kRose},
-    {"ShiftTabFromTheFirstWrapsToTheButton", kPearl, case_steps::kShiftTab, "", kQuickClearButton},
+    {"ShiftTabFromTheFirstWrapsToTheButton", kPearl, case_steps::kShiftTab, "", kQuickClear},
     {"TabFromTheLastFieldReachesTheButtonThenWraps", kUnitCost, case_steps::kTwoTabs, "", kPearl},
     {"ReadOnlyFieldRefusesTyping", kTotalSalePrice, case_steps::kTypeIntoReadOnly, "",
      kTotalSalePrice},
     {"ReadOnlyFieldRefusesAPaste", kTotalSalePrice, case_steps::kPasteIntoReadOnly, "",
      kTotalSalePrice},
+    {"TypingNotifiesOncePerCharacter", kPearl, case_steps::kTypeTwoDigits, "12", kPearl,
+     case_notifications::kTwoDigits},
+    {"BackspaceNotifiesWithTheShorterText", kPearl, case_steps::kTypeThenBackspace, "", kPearl,
+     case_notifications::kFiveThenCleared},
+    {"BackspaceAndDeleteInAnEmptyFieldNotifyNothing", kPearl,
+     case_steps::kBackspaceAndDeleteInAnEmptyField, "", kPearl},
+    {"DeleteNotifiesOnce", kPearl, case_steps::kDeleteAtTheStart, "2", kPearl,
+     case_notifications::kTwoDigitsThenDeleted},
+    {"ACutNotifiesOnce", kPearl, case_steps::kCutEverything, "", kPearl,
+     case_notifications::kTwoDigitsThenCut},
+    {"AnUndoNotifiesOnce", kPearl, case_steps::kUndoTheTyping, "", kPearl,
+     case_notifications::kFiveThenCleared},
+    {"AProgramWriteNotifiesOnceAlsoWhenUnchanged", kPearl, case_steps::kWriteTheSameTwice, "7",
+     kPearl, case_notifications::kSevenTwice},
+    {"WritingNothingIntoAnEmptyFieldNotifies", kPearl, case_steps::kWriteNothing, "", kPearl,
+     case_notifications::kCleared},
+    {"InputMethodCharactersPassTheFilter", kPearl, case_steps::kInputMethodCharacters, "5", kPearl,
+     case_notifications::kFive},
+    {"AReadOnlyFieldRefusesEveryEditAndShowsWrites", kTotalSalePrice,
+     case_steps::kEveryEditOfAReadOnlyField, "3", kTotalSalePrice, case_notifications::kThree},
+    {"EnterEscapeAndF1DoNothing", kPearl, case_steps::kEnterEscapeAndF1, "5", kPearl,
+     case_notifications::kFive},
+    {"AClickOnTheButtonTidiesTheFieldBeforeTheClear", kPearl, case_steps::kClickTheButton, "",
+     kQuickClear, case_notifications::kTidiedThenCleared, kClearedProducts},
 };
 
 }  // namespace abacus
