@@ -16,8 +16,9 @@
 
 #include "cost_model/catalogue.h"
 #include "cost_model/explanation.h"
+#include "shared_steps.h"
+#include "window_model/shared_explanation_cases.h"
 #include "window_model/working_tooltip.h"
-#include "window_test_support.h"
 
 namespace abacus {
 namespace {
@@ -25,11 +26,11 @@ namespace {
 const QString kCrystalWorking =
     QStringLiteral("魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × %1 + 2 × 0\n= %2");
 
-class FieldExplanationTest : public ShownWindowTest {
+class FieldExplanationTest : public SharedStepsTest {
  protected:
   void TearDown() override {
     QToolTip::hideText();
-    ShownWindowTest::TearDown();
+    SharedStepsTest::TearDown();
   }
 
   static QLabel* shown_tooltip() {
@@ -102,57 +103,27 @@ TEST_F(FieldExplanationTest, TheAccessibleDescriptionIsTheWorkingMadeWhenAsked) 
   }
 }
 
-struct DisagreementCase {
-  const char* name;
-  std::vector<std::pair<std::string_view, QString>> typed;  // field, keys typed at its end
-  std::string_view field;
-  QString last_line;
-};
+class SharedExplanationCases : public FieldExplanationTest,
+                               public ::testing::WithParamInterface<SharedExplanationCase> {};
 
-// A field whose text its recipe or formula did not make: the working says
-// so in its last line instead of a result that would read as the field's.
-const DisagreementCase kDisagreements[] = {
-    {"a product typed over",
-     {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", "\b\b7"}},
-     "编辑框_魔力结晶",
-     QStringLiteral("框中的 7 不是此式的结果")},
-    {"the total sale price at start",
-     {},
-     "编辑框_总售价",
-     QStringLiteral("框中为空，尚未按此式计算")},
-    {"a product at start", {}, "编辑框_上级元素结晶", QStringLiteral("框中为空；按此式为 0")},
-    {"a computed 0 the tidy emptied when the caret left",
-     {{"编辑框_魔法珍珠", "5\b"}, {"编辑框_魔力结晶", ""}, {"编辑框_蜂蜜", ""}},
-     "编辑框_魔力结晶",
-     QStringLiteral("框中为空；按此式为 0")},
-    {"the total sale price once computed",
-     {{"编辑框_售价", "100"}},
-     "编辑框_总售价",
-     QStringLiteral("= 100")},
-};
-
-TEST_F(FieldExplanationTest, AFieldItsFormulaDidNotMakeIsSaidToBeSo) {
-  for (const DisagreementCase& row : kDisagreements) {
-    SCOPED_TRACE(row.name);
-    TearDown();
-    SetUp();
-    for (const auto& [field, keys] : row.typed) {
-      focus_at_end(field);
-      for (const QChar key : keys) {
-        if (key == QLatin1Char('\b')) {
-          press(Qt::Key_Backspace);
-        } else {
-          type(key);
-        }
-      }
-    }
-    const QString working = QString::fromStdString(explain_field(fields(), row.field));
-    EXPECT_TRUE(working.split(QLatin1Char('\n')).at(2) == row.last_line) << working.toStdString();
-    EXPECT_EQ(accessible(control(row.field))->text(QAccessible::Description), working);
-    QToolTip::hideText();
-    EXPECT_TRUE(rest_pointer_on(control(row.field), working));
-  }
+// The shared cases (window_model's shared_explanation_cases.h): the working
+// in the tooltip and in the accessible description.
+TEST_P(SharedExplanationCases, TheWorkingNeverShowsAResultTheFieldDoesNotHold) {
+  const SharedExplanationCase& row = GetParam();
+  run(row.field, row.steps);
+  if (HasFatalFailure()) return;
+  const QString working = QString::fromStdString(explain_field(fields(), row.field.index()));
+  const QStringList lines = working.split(QLatin1Char('\n'));
+  ASSERT_GE(lines.size(), 3) << working.toStdString();
+  EXPECT_EQ(lines.at(2), to_qstring(row.result_line)) << working.toStdString();
+  EXPECT_EQ(accessible(control(row.field.name()))->text(QAccessible::Description), working);
+  QToolTip::hideText();
+  EXPECT_TRUE(rest_pointer_on(control(row.field.name()), working));
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, SharedExplanationCases,
+                         ::testing::ValuesIn(kSharedExplanationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Long enough to read a three-line profit working, and as long as the
 // pointer stays on the field.

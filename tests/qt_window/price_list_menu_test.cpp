@@ -12,41 +12,17 @@
 #include <vector>
 
 #include "qt_window/price_list_note.h"
+#include "shared_steps.h"
 #include "window_model/price_list.h"
-#include "window_model/price_list_states.h"
-#include "window_test_support.h"
+#include "window_model/price_list_round_trips.h"
 
 namespace abacus {
 namespace {
 
 using Texts = std::vector<std::string>;
 
-class PriceListMenuTest : public FieldMenuTest {
+class PriceListMenuTest : public SharedStepsTest {
  protected:
-  Texts all_texts() {
-    Texts texts;
-    for (FieldIndex field = 0; field < fields().size(); ++field) {
-      texts.push_back(fields().read(field));
-    }
-    return texts;
-  }
-
-  // The player empties the field, types the text and leaves by a click on
-  // another field; or presses Alt+D.
-  void play(const std::vector<testing::PlayerStep>& steps) {
-    for (const testing::PlayerStep& step : steps) {
-      if (step.field.empty()) {
-        press(Qt::Key_D, Qt::AltModifier);
-        continue;
-      }
-      QTest::mouseClick(edit(step.field), Qt::LeftButton);
-      press(Qt::Key_A, Qt::ControlModifier);
-      press(Qt::Key_Backspace);
-      type(QString::fromStdString(step.text));
-    }
-    QTest::mouseClick(edit("编辑框_魔法珍珠"), Qt::LeftButton);
-  }
-
   // The shown tooltip-style window with that text, or null.
   static QLabel* shown_note(const QString& note) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -198,17 +174,23 @@ TEST_F(PriceListMenuTest, AReadOnlyFieldCopiesAndPastesTheTableToo) {
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), price_list_text(fields(), "\n"));
 }
 
-TEST_F(PriceListMenuTest, CopyQuickClearPasteGivesBackEveryText) {
-  for (unsigned seed = 1; seed <= 12; ++seed) {
-    play(testing::random_player_steps(seed, 12));
-    const Texts before = all_texts();
-    choose(Qt::Key_B);
-    press(Qt::Key_D, Qt::AltModifier);
-    ASSERT_NE(all_texts(), before);
-    choose(Qt::Key_J);
-    EXPECT_EQ(all_texts(), before) << "seed " << seed;
-  }
+class PriceListRoundTripTest : public SharedStepsTest,
+                               public ::testing::WithParamInterface<PriceListRoundTrip> {};
+
+// The shared round trips (window_model's price_list_round_trips.h).
+TEST_P(PriceListRoundTripTest, CopyQuickClearPasteGivesBackEveryText) {
+  const auto state = testing::random_player_steps(GetParam().seed, GetParam().steps);
+  run(kPearl, price_list_player_steps(state));
+  const Texts before = all_texts();
+  run(kPearl, EditStep{EditAction::copy_table});
+  run(kPearl, EditStep{EditAction::alt_chord, "d"});
+  ASSERT_NE(all_texts(), before);
+  run(kPearl, EditStep{EditAction::paste_table});
+  EXPECT_EQ(all_texts(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, PriceListRoundTripTest, ::testing::ValuesIn(kPriceListRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace abacus

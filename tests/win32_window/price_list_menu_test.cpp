@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "shared_steps.h"
 #include "win32_window/price_list_clipboard.h"
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
 #include "window_model/price_list.h"
-#include "window_model/price_list_states.h"
+#include "window_model/price_list_round_trips.h"
 
 namespace abacus::test {
 namespace {
@@ -22,14 +23,6 @@ using Texts = std::vector<std::string>;
 
 constexpr std::string_view kPearl = "编辑框_魔法珍珠";
 constexpr std::string_view kHoney = "编辑框_蜂蜜";
-
-Texts all_texts(WindowDriver& driver) {
-  Texts texts;
-  for (FieldIndex field = 0; field < driver.fields().size(); ++field) {
-    texts.push_back(driver.fields().read(field));
-  }
-  return texts;
-}
 
 std::string clipboard_text() {
   std::string text;
@@ -60,22 +53,6 @@ std::string note_text(WindowDriver& driver) {
   SendMessageW(note, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
   text.resize(wcslen(text.c_str()));
   return to_utf8(text);
-}
-
-// The player empties the field, types the text and leaves by a click on
-// another field; or presses Alt+D.
-void play(WindowDriver& driver, const std::vector<testing::PlayerStep>& steps) {
-  for (const testing::PlayerStep& step : steps) {
-    if (step.field.empty()) {
-      driver.press('D', {VK_MENU});
-      continue;
-    }
-    driver.click(step.field);
-    driver.press('A', {VK_CONTROL});
-    driver.press(VK_BACK);
-    driver.type(step.text);
-  }
-  driver.click(kPearl);
 }
 
 TEST(Win32PriceListMenuTest, CopyPutsTheWholeTableOnTheClipboardInCrlfLines) {
@@ -172,18 +149,24 @@ TEST(Win32PriceListMenuTest, AReadOnlyFieldOffersBothEntries) {
   EXPECT_EQ(clipboard_text(), price_list_text(driver.fields(), "\r\n"));
 }
 
-TEST(Win32PriceListMenuTest, CopyQuickClearPasteGivesBackEveryText) {
+class PriceListRoundTripTest : public ::testing::TestWithParam<PriceListRoundTrip> {};
+
+// The shared round trips (window_model's price_list_round_trips.h).
+TEST_P(PriceListRoundTripTest, CopyQuickClearPasteGivesBackEveryText) {
   WindowDriver driver;
-  for (unsigned seed = 1; seed <= 4; ++seed) {
-    play(driver, testing::random_player_steps(seed, 10));
-    const Texts before = all_texts(driver);
-    driver.right_click_then_press(kPearl, {'B'});
-    driver.press('D', {VK_MENU});
-    ASSERT_NE(all_texts(driver), before);
-    driver.right_click_then_press(kPearl, {'J'});
-    EXPECT_EQ(all_texts(driver), before) << "seed " << seed;
-  }
+  const auto state = testing::random_player_steps(GetParam().seed, GetParam().steps);
+  run_steps(driver, abacus::kPearl, price_list_player_steps(state));
+  const Texts before = all_texts(driver);
+  run_step(driver, abacus::kPearl, {EditAction::copy_table});
+  run_step(driver, abacus::kPearl, {EditAction::alt_chord, "d"});
+  ASSERT_NE(all_texts(driver), before);
+  run_step(driver, abacus::kPearl, {EditAction::paste_table});
+  EXPECT_EQ(all_texts(driver), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Win32Window, PriceListRoundTripTest,
+                         ::testing::ValuesIn(kPriceListRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace abacus::test

@@ -13,15 +13,16 @@
 #include <vector>
 
 #include "cost_model/explanation.h"
+#include "shared_steps.h"
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
+#include "window_model/shared_explanation_cases.h"
 #include "window_model/working_tooltip.h"
 
 namespace abacus::test {
 namespace {
 
 constexpr std::string_view kPearl = "编辑框_魔法珍珠";
-constexpr std::string_view kCrystal = "编辑框_魔力结晶";
 
 std::string tooltip_text(WindowDriver& driver, std::string_view name) {
   TTTOOLINFOW tool{};
@@ -36,45 +37,19 @@ std::string tooltip_text(WindowDriver& driver, std::string_view name) {
   return to_utf8(text);
 }
 
-struct DisagreementCase {
-  const char* name;
-  std::vector<std::pair<std::string_view, std::string_view>> typed;  // typed after select-all
-  std::string_view field;
-  std::string_view result_line;
-};
+class SharedExplanationCaseTest : public ::testing::TestWithParam<SharedExplanationCase> {};
 
-void PrintTo(const DisagreementCase& value, std::ostream* out) {
-  *out << value.name;
-}
-
-const DisagreementCase kDisagreements[] = {
-    {"AProductTypedOver", {{kPearl, "5"}, {kCrystal, "7"}}, kCrystal, "框中的 7 不是此式的结果"},
-    {"TheTotalSalePriceAtStart", {}, "编辑框_总售价", "框中为空，尚未按此式计算"},
-    {"AProductNothingMadeYet", {{kPearl, "5"}}, "编辑框_上级蛋白油", "框中为空；按此式为 0"},
-    // Its computed "0" is tidied away when the caret leaves it.
-    {"AComputedZeroTheTidyEmptied",
-     {{kPearl, "0"}, {kCrystal, ""}, {"编辑框_蜂蜜", ""}},
-     kCrystal,
-     "框中为空；按此式为 0"},
-    {"AProductItsRecipeMade", {{kPearl, "5"}}, kCrystal, "= 10"},
-    {"TheTotalSalePriceOnceComputed", {{"编辑框_售价", "100"}}, "编辑框_总售价", "= 100"},
-};
-
-class WorkingAgainstFieldTest : public ::testing::TestWithParam<DisagreementCase> {};
-
-// The working's result line, the third, is the field's text or says that
-// the field holds something the formula did not make.
-TEST_P(WorkingAgainstFieldTest, TheWorkingNeverShowsAResultTheFieldDoesNotHold) {
-  const DisagreementCase& row = GetParam();
+// The shared cases (window_model's shared_explanation_cases.h): the
+// working's result line, the third, is the field's text or says that the
+// field holds something the formula did not make.
+TEST_P(SharedExplanationCaseTest, TheWorkingNeverShowsAResultTheFieldDoesNotHold) {
+  const SharedExplanationCase& row = GetParam();
   WindowDriver driver;
-  for (const auto& [field, keys] : row.typed) {
-    driver.focus(field);
-    driver.press('A', {VK_CONTROL});
-    driver.type(keys);
-  }
-  std::string working = tooltip_text(driver, row.field);
+  run_steps(driver, row.field, row.steps);
+  if (HasFatalFailure()) return;
+  std::string working = tooltip_text(driver, row.field.name());
   std::erase(working, '\r');
-  EXPECT_EQ(working, explain_field(driver.fields(), row.field));
+  EXPECT_EQ(working, explain_field(driver.fields(), row.field.index()));
   std::vector<std::string> lines;
   for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
     end = working.find('\n', start);
@@ -84,7 +59,8 @@ TEST_P(WorkingAgainstFieldTest, TheWorkingNeverShowsAResultTheFieldDoesNotHold) 
   EXPECT_EQ(lines[2], row.result_line) << working;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WorkingAgainstFieldTest, ::testing::ValuesIn(kDisagreements),
+INSTANTIATE_TEST_SUITE_P(Cases, SharedExplanationCaseTest,
+                         ::testing::ValuesIn(kSharedExplanationCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Win32TooltipTest, AWorkingStaysUpForHalfAMinute) {

@@ -4,6 +4,7 @@
 // test and each front end's: a list of steps a player takes, each typing a
 // text into a field and leaving it, or pressing the quick clear.
 
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -14,8 +15,8 @@
 namespace abacus::testing {
 
 struct PlayerStep {
-  // The field typed into, or empty for the quick clear.
-  std::string_view field;
+  // The field typed into, or none for the quick clear.
+  std::optional<Field> field;
   // What the player types there after emptying it: characters the field
   // takes, within its limit, so typing them gives exactly this text.
   std::string text;
@@ -38,34 +39,36 @@ inline std::string random_price(std::mt19937& random, InputKind kind, int max_le
 // its outputs are read-only.)
 inline std::vector<PlayerStep> random_player_steps(unsigned seed, int steps) {
   std::mt19937 random(seed);
-  std::vector<const CatalogueEntry*> editable;
-  std::vector<const CatalogueEntry*> products;
-  std::vector<const CatalogueEntry*> profit_inputs;
-  for (const CatalogueEntry& entry : catalogue()) {
+  std::vector<FieldIndex> editable;
+  std::vector<FieldIndex> products;
+  std::vector<FieldIndex> profit_inputs;
+  for (FieldIndex place = 0; place < catalogue().size(); ++place) {
+    const CatalogueEntry& entry = catalogue()[place];
     if (entry.kind == InputKind::read_only) continue;
-    editable.push_back(&entry);
+    editable.push_back(place);
     if (entry.role == Role::intermediate_product || entry.role == Role::final_product) {
-      products.push_back(&entry);
+      products.push_back(place);
     }
-    if (entry.role == Role::profit_input) profit_inputs.push_back(&entry);
+    if (entry.role == Role::profit_input) profit_inputs.push_back(place);
   }
-  auto step_into = [&random](const CatalogueEntry& entry) {
+  auto step_into = [&random](FieldIndex place) {
+    const CatalogueEntry& entry = catalogue()[place];
     std::string text = random_price(random, entry.kind, entry.max_length);
     // Something the product's recipe would not give.
     if (entry.role != Role::material && entry.role != Role::profit_input && text.empty())
       text = "77";
-    return PlayerStep{entry.name, std::move(text)};
+    return PlayerStep{Field::at(place), std::move(text)};
   };
   std::vector<PlayerStep> state;
-  state.push_back(step_into(*profit_inputs[random() % profit_inputs.size()]));
+  state.push_back(step_into(profit_inputs[random() % profit_inputs.size()]));
   for (int step = 0; step < steps; ++step) {
     if (random() % 12 == 0) {
       state.push_back({});
     } else {
-      state.push_back(step_into(*editable[random() % editable.size()]));
+      state.push_back(step_into(editable[random() % editable.size()]));
     }
   }
-  state.push_back(step_into(*products[random() % products.size()]));
+  state.push_back(step_into(products[random() % products.size()]));
   return state;
 }
 

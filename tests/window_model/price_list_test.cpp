@@ -36,12 +36,12 @@ std::vector<std::string> all_texts(const FieldStore& fields) {
 void play(Calculator& calculator, const std::vector<testing::PlayerStep>& steps) {
   FieldStore& fields = calculator.fields();
   for (const testing::PlayerStep& step : steps) {
-    if (step.field.empty()) {
+    if (!step.field) {
       calculator.quick_clear();
       continue;
     }
-    fields.user_change(step.field, step.text);
-    fields.focus_lost(step.field);
+    fields.user_change(step.field->index(), step.text);
+    fields.focus_lost(step.field->index());
   }
 }
 
