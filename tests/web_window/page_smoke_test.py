@@ -13,6 +13,8 @@ import sys
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import WebDriverWait
 
 FIELDS = 88
 
@@ -34,7 +36,10 @@ def main():
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
         driver.get(page.as_uri())
-        window = driver.find_element(By.ID, "window")
+        # The window is built once the WebAssembly is compiled, after the
+        # page's load.
+        window = WebDriverWait(driver, 30).until(
+            expected_conditions.presence_of_element_located((By.ID, "window")))
         if driver.title == "" or driver.title != window.get_attribute("aria-label"):
             fail(f"the page's title {driver.title!r} is not the window's")
         fields = driver.find_elements(By.CSS_SELECTOR, "#window input[data-control]")
