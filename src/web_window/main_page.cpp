@@ -80,10 +80,6 @@ std::string_view input_mode(InputKind kind) {
   return "text";
 }
 
-bool is_string(const val& value) {
-  return value.isString();
-}
-
 }  // namespace
 
 MainPage::MainPage(std::span<const ControlDescription> description)
@@ -415,11 +411,11 @@ void MainPage::on_clipboard(int request, const val& text) {
   const ClipboardRequest asked = found->second;
   requests_.erase(found);
   if (asked.command == EditCommand::paste) {
-    if (is_string(text)) asked.field->paste(text.as<std::u16string>());
+    if (text.isString()) asked.field->paste(text.as<std::u16string>());
     return;
   }
   std::optional<std::string> clipboard;
-  if (is_string(text)) clipboard = utf8_of(text.as<std::u16string>());
+  if (text.isString()) clipboard = utf8_of(text.as<std::u16string>());
   const PriceListPaste paste = paste_price_list(calculator_->fields(), clipboard);
   FieldInput* at = focused_field();
   note_->show(paste_note(paste), (at != nullptr ? *at : *asked.field).element(), size_.width,
