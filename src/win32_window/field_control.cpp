@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win32_window/clipboard_text.h"
 #include "win32_window/field_menu.h"
 #include "win32_window/system_handles.h"
 #include "win32_window/wide_text.h"
@@ -34,19 +35,6 @@ bool is_read_only(const FieldControl& field) {
 // Alt alone; Ctrl+Alt is AltGr on many keyboards and types characters.
 bool alt_chord_held() {
   return GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0;
-}
-
-std::optional<std::wstring> clipboard_text(HWND owner) {
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
-  std::optional<std::wstring> text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-    if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data)); locked != nullptr) {
-      text = std::wstring(locked);
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
 }
 
 // A typed character: the kind's filter and the limit decide whether the EDIT

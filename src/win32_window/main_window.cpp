@@ -11,6 +11,7 @@
 #include "win32_window/field_accessibility.h"
 #include "win32_window/group_box.h"
 #include "win32_window/price_list_clipboard.h"
+#include "win32_window/tooltip_window.h"
 #include "win32_window/wide_text.h"
 #include "window_model/accessible_name.h"
 #include "window_model/client_extent.h"
@@ -141,13 +142,9 @@ void Win32MainWindow::create_window(const ControlDescription& row) {
 
 // One tool per field, its text asked for (TTN_GETDISPINFOW) when it shows.
 void Win32MainWindow::add_tooltips() {
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, window_.get(), nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
+  tooltip_ = create_tooltip_window(window_.get());
   if (tooltip_ == nullptr) return;  // a field without its working is still a field
-  // Several lines, each as wide as it needs, up long enough to be read.
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scaled(480, dpi_of(window_.get())));
+  // Up long enough to be read.
   SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kWorkingShownMilliseconds, 0));
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     TTTOOLINFOW tool{};
@@ -491,10 +488,7 @@ void Win32MainWindow::on_notify(NMHDR& header) {
     request.lpszText = tooltip_text_.data();
     return;
   }
-  for (const wchar_t character : field_working(reinterpret_cast<HWND>(header.idFrom))) {
-    if (character == L'\n') tooltip_text_ += L'\r';
-    tooltip_text_ += character;
-  }
+  tooltip_text_ = tooltip_lines(field_working(reinterpret_cast<HWND>(header.idFrom)));
   request.lpszText = tooltip_text_.data();
 }
 

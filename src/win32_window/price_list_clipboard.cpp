@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "win32_window/dpi_scaling.h"
+#include "win32_window/clipboard_text.h"
+#include "win32_window/tooltip_window.h"
 #include "win32_window/wide_text.h"
 #include "window_model/price_list.h"
 
@@ -26,18 +27,9 @@ void CALLBACK hide_note(HWND, UINT, UINT_PTR, DWORD) {
 void show_note(HWND field, const std::string& note) {
   hide_note(nullptr, 0, 0, 0);
   HWND window = GetAncestor(field, GA_ROOT);
-  g_note = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                           WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
+  g_note = create_tooltip_window(window);
   if (g_note == nullptr) return;  // the fields are filled; only the note is missing
-  // Its lines as they are: a tooltip breaks a line only at CRLF.
-  std::wstring text;
-  for (wchar_t character : to_wide(note)) {
-    if (character == L'\n') text += L'\r';
-    text += character;
-  }
-  SendMessageW(g_note, TTM_SETMAXTIPWIDTH, 0, scaled(480, dpi_of(window)));
+  std::wstring text = tooltip_lines(to_wide(note));
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
@@ -84,20 +76,9 @@ void copy_price_list(HWND owner, const FieldStore& fields) {
 }
 
 std::optional<std::string> clipboard_price_list(HWND owner) {
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
-  std::optional<std::string> text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-    if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data)); locked != nullptr) {
-      // The text ends at its NUL or at the end of its memory, whichever
-      // comes first.
-      const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
-      text =
-          strict_utf8(std::wstring_view(locked, std::find(locked, locked + room, L'\0') - locked));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
+  const std::optional<std::wstring> text = clipboard_text(owner);
+  if (!text) return std::nullopt;
+  return strict_utf8(*text);
 }
 
 void paste_price_list_from_clipboard(FieldStore& fields, HWND field) {
