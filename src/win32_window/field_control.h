@@ -9,6 +9,7 @@
 #include "field_model/input_kind.h"
 #include "field_model/text_cell.h"
 #include "win32_window/field_accessibility.h"
+#include "win32_window/price_list_note.h"
 #include "window_model/edit_rules.h"
 
 namespace abacus {
@@ -51,6 +52,8 @@ struct FieldControl {
   bool changed_in_undo = false;
   // What a screen reader hears for the field (field_accessibility.h).
   AccessibleAnnotation accessible;
+  // The window's note, where a paste of the price list says what it did.
+  PriceListNote* price_list_note = nullptr;
 };
 
 // Creates the EDIT control of `field` as a child of `parent`, at `area`,

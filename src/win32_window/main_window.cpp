@@ -117,6 +117,10 @@ HWND Win32MainWindow::tooltip() const {
   return tooltip_;
 }
 
+HWND Win32MainWindow::price_list_note() const {
+  return price_list_note_.window();
+}
+
 Win32MainWindow* Win32MainWindow::containing(HWND window) {
   HWND root = window == nullptr ? nullptr : GetAncestor(window, GA_ROOT);
   // Only a window of this class keeps its object in the user data.
@@ -251,6 +255,7 @@ void Win32MainWindow::bind_fields() {
   FieldStore& fields = calculator_->fields();
   const ScopedHold binding(fields);
   for (const std::unique_ptr<FieldControl>& field : fields_) {
+    field->price_list_note = &price_list_note_;
     field->fields = &fields;
     field->field = fields.index_of(name_of(field->edit));
   }
@@ -483,7 +488,7 @@ void Win32MainWindow::on_notify(NMHDR& header) {
   // No working either while the price list's note shows: it lies beneath
   // the field that the pointer rests on after a right click, and the
   // working would open over it.
-  if (menu_open_ || price_list_note() != nullptr) {
+  if (menu_open_ || price_list_note_.window() != nullptr) {
     // An empty text shows no tooltip.
     request.lpszText = tooltip_text_.data();
     return;
@@ -566,6 +571,7 @@ void Win32MainWindow::on_dpi_changed(UINT dpi, const RECT& suggested) {
 // The end: no handler runs again, not even for the tidying that the
 // controls' destruction sets off.
 void Win32MainWindow::on_destroy() {
+  price_list_note_.hide();
   if (calculator_ != nullptr) calculator_->fields().hold();
   for (const std::unique_ptr<FieldControl>& field : fields_) field->fields = nullptr;
   PostQuitMessage(0);
