@@ -168,11 +168,12 @@ void Win32MainWindow::add_tooltips() {
 void Win32MainWindow::annotate_controls() {
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     field->accessible = {to_wide(accessible_name(*control_record(field->edit)->row)),
-                         &field_working};
+                         &field_working, &com_apartment_};
   }
   if (clear_button_ != nullptr) {
-    annotate_accessible(clear_button_,
-                        {to_wide(accessible_name(*control_record(clear_button_)->row))});
+    annotate_accessible(
+        clear_button_,
+        {to_wide(accessible_name(*control_record(clear_button_)->row)), nullptr, &com_apartment_});
   }
 }
 
