@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cost_model/catalogue.h"
+#include "cost_model/label_colon.h"
 #include "cost_model/profit_formulas.h"
 #include "cost_model/recipe_cost.h"
 #include "cost_model/recipes.h"
@@ -26,11 +27,7 @@ constexpr std::string_view kIsNotTheResult = " 不是此式的结果";
 // A field's label as it reads inside a formula: the profit tool's labels end
 // in a colon that only suits a label.
 std::string_view label_of(Field field) {
-  std::string_view label = field.entry().label;
-  for (std::string_view colon : {":", "："}) {
-    if (label.ends_with(colon)) label.remove_suffix(colon.size());
-  }
-  return label;
+  return without_label_colon(field.entry().label);
 }
 
 std::optional<double> quantity_in(const Recipe& recipe, FieldIndex ingredient) {

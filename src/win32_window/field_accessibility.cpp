@@ -54,17 +54,6 @@ const AccessibilityLibrary* accessibility_library() {
   return complete ? &library : nullptr;
 }
 
-// Windows that keep COM on their thread, and whether it was entered for them.
-int apartment_users = 0;
-bool apartment_entered = false;
-
-bool enter_apartment(const AccessibilityLibrary& library) {
-  if (!apartment_entered && apartment_users > 0) {
-    apartment_entered = SUCCEEDED(library.enter_apartment(nullptr, COINIT_APARTMENTTHREADED));
-  }
-  return apartment_entered;
-}
-
 BSTR allocate_string(std::wstring_view text) {
   const AccessibilityLibrary* library = accessibility_library();
   return library->allocate_string(text.data(), static_cast<UINT>(text.size()));
@@ -225,7 +214,7 @@ LRESULT answer_accessible_request(HWND control, WPARAM wparam, LPARAM lparam,
                                   LRESULT (*default_answer)(HWND, WPARAM, LPARAM)) {
   if (static_cast<LONG>(lparam) != OBJID_CLIENT) return default_answer(control, wparam, lparam);
   const AccessibilityLibrary* library = accessibility_library();
-  if (library == nullptr || !enter_apartment(*library)) {
+  if (library == nullptr || annotation.apartment == nullptr || !annotation.apartment->enter()) {
     return default_answer(control, wparam, lparam);
   }
   IAccessible* system = nullptr;
@@ -251,14 +240,16 @@ bool annotate_accessible(HWND control, AccessibleAnnotation annotation) {
   return true;
 }
 
-ComApartment::ComApartment() {
-  ++apartment_users;
+bool ComApartment::enter() {
+  const AccessibilityLibrary* library = accessibility_library();
+  if (!entered_ && library != nullptr) {
+    entered_ = SUCCEEDED(library->enter_apartment(nullptr, COINIT_APARTMENTTHREADED));
+  }
+  return entered_;
 }
 
 ComApartment::~ComApartment() {
-  if (--apartment_users > 0 || !apartment_entered) return;
-  apartment_entered = false;
-  accessibility_library()->leave_apartment();
+  if (entered_) accessibility_library()->leave_apartment();
 }
 
 }  // namespace abacus

@@ -6,13 +6,18 @@
 
 namespace abacus {
 
+class ComApartment;
+
 // What a screen reader hears for a control: its name, fixed, and its
 // description, made by `describe` from the control's window each time a
 // client asks (empty: the system's own). Looked up through the window, so a
 // client that keeps the object after the window is gone finds nothing stale.
+// The objects pass to their clients through the apartment of the control's
+// window; without one the control keeps its default object.
 struct AccessibleAnnotation {
   std::wstring name;
   std::wstring (*describe)(HWND control) = nullptr;
+  ComApartment* apartment = nullptr;
 };
 
 // Gives the control's client area, as WM_GETOBJECT hands it to clients,
@@ -29,16 +34,23 @@ LRESULT answer_accessible_request(HWND control, WPARAM wparam, LPARAM lparam,
                                   const AccessibleAnnotation& annotation,
                                   LRESULT (*default_answer)(HWND, WPARAM, LPARAM));
 
-// COM on the window's thread, entered at the first accessibility request
-// and left when the last window that holds an apartment ends: the accessible
-// objects pass to their clients through it. The windows of a program share
-// one thread, and so the one apartment.
+// COM on the window's thread for one window: entered at the first
+// accessibility request to one of its controls, left when the window ends.
+// COM counts the entries of a thread, so windows that share a thread share
+// its apartment, which stays while any of them that entered it lives.
 class ComApartment {
  public:
-  ComApartment();
+  ComApartment() = default;
   ~ComApartment();
   ComApartment(const ComApartment&) = delete;
   ComApartment& operator=(const ComApartment&) = delete;
+
+  // True once COM is entered for the window; tries again at each request
+  // until the system lets it in.
+  bool enter();
+
+ private:
+  bool entered_ = false;
 };
 
 }  // namespace abacus

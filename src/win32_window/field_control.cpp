@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win32_window/clipboard_text.h"
 #include "win32_window/field_menu.h"
 #include "win32_window/system_handles.h"
 #include "win32_window/wide_text.h"
@@ -34,19 +35,6 @@ bool is_read_only(const FieldControl& field) {
 // Alt alone; Ctrl+Alt is AltGr on many keyboards and types characters.
 bool alt_chord_held() {
   return GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0;
-}
-
-std::optional<std::wstring> clipboard_text(HWND owner) {
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
-  std::optional<std::wstring> text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-    if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data)); locked != nullptr) {
-      text = std::wstring(locked);
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
 }
 
 // A typed character: the kind's filter and the limit decide whether the EDIT
@@ -175,6 +163,14 @@ bool paint_cut_text(HWND edit, bool read_only) {
   return true;
 }
 
+// How the field lost the focus to `taker` (null: to another program). A
+// popup menu never takes it: TrackPopupMenu leaves the focus in the field.
+FocusLoss focus_loss(HWND edit, HWND taker) {
+  return taker != nullptr && GetAncestor(taker, GA_ROOT) == GetAncestor(edit, GA_ROOT)
+             ? FocusLoss::to_another_control
+             : FocusLoss::to_another_window;
+}
+
 LRESULT default_object_answer(HWND edit, WPARAM wparam, LPARAM lparam) {
   return pass_on(*attached_field(edit), edit, WM_GETOBJECT, wparam, lparam);
 }
@@ -218,8 +214,11 @@ LRESULT CALLBACK field_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM 
     case WM_PAINT:
       if (paint_cut_text(edit, is_read_only(field))) return 0;
       break;
-    case WM_SETFOCUS:
     case WM_KILLFOCUS:
+      // For EN_KILLFOCUS, which the EDIT sends while it handles this.
+      field.focus_taker = reinterpret_cast<HWND>(wparam);
+      [[fallthrough]];
+    case WM_SETFOCUS:
     case WM_SETTEXT: {
       // The text is drawn whole or cut anew: the EDIT repaints only what it
       // thinks changed.
@@ -333,7 +332,9 @@ void on_field_notification(FieldControl& field, WORD notification) {
       }
       break;
     case EN_KILLFOCUS:
-      field.fields->focus_lost(field.field);
+      if (focus_loss_tidies(focus_loss(field.edit, field.focus_taker))) {
+        field.fields->focus_lost(field.field);
+      }
       break;
     default:
       break;

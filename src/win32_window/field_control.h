@@ -9,6 +9,7 @@
 #include "field_model/input_kind.h"
 #include "field_model/text_cell.h"
 #include "win32_window/field_accessibility.h"
+#include "win32_window/price_list_note.h"
 #include "window_model/edit_rules.h"
 
 namespace abacus {
@@ -22,7 +23,7 @@ namespace abacus {
 //    while `writing` is set, so the EN_CHANGE that the EDIT sends during the
 //    call is not taken for the player's; the store then notifies once;
 //  - every other EN_CHANGE is a change of the player's and notifies once;
-//  - EN_KILLFOCUS tidies the field;
+//  - EN_KILLFOCUS tidies the field where focus_loss_tidies says so;
 //  - typed characters (WM_CHAR, and input-method results through WM_IME_CHAR)
 //    pass the field's filter and its limit in GBK bytes; a paste (WM_PASTE,
 //    which Ctrl+V, Shift+Insert and the context menu send) takes the first
@@ -51,6 +52,10 @@ struct FieldControl {
   bool changed_in_undo = false;
   // What a screen reader hears for the field (field_accessibility.h).
   AccessibleAnnotation accessible;
+  // The window's note, where a paste of the price list says what it did.
+  PriceListNote* price_list_note = nullptr;
+  // Where the focus went when the field last lost it, as WM_KILLFOCUS tells.
+  HWND focus_taker = nullptr;
 };
 
 // Creates the EDIT control of `field` as a child of `parent`, at `area`,

@@ -56,7 +56,8 @@ void run(HWND edit, EditCommand command) {
       if (const FieldControl* field = field_of(edit);
           field != nullptr && field->fields != nullptr) {
         HWND focused = GetFocus();
-        paste_price_list_from_clipboard(*field->fields, focused != nullptr ? focused : edit);
+        paste_price_list_from_clipboard(*field->fields, field->price_list_note,
+                                        focused != nullptr ? focused : edit);
       }
       break;
   }

@@ -11,6 +11,7 @@
 #include "win32_window/field_accessibility.h"
 #include "win32_window/group_box.h"
 #include "win32_window/price_list_clipboard.h"
+#include "win32_window/tooltip_window.h"
 #include "win32_window/wide_text.h"
 #include "window_model/accessible_name.h"
 #include "window_model/client_extent.h"
@@ -116,6 +117,10 @@ HWND Win32MainWindow::tooltip() const {
   return tooltip_;
 }
 
+HWND Win32MainWindow::price_list_note() const {
+  return price_list_note_.window();
+}
+
 Win32MainWindow* Win32MainWindow::containing(HWND window) {
   HWND root = window == nullptr ? nullptr : GetAncestor(window, GA_ROOT);
   // Only a window of this class keeps its object in the user data.
@@ -141,13 +146,9 @@ void Win32MainWindow::create_window(const ControlDescription& row) {
 
 // One tool per field, its text asked for (TTN_GETDISPINFOW) when it shows.
 void Win32MainWindow::add_tooltips() {
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, window_.get(), nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
+  tooltip_ = create_tooltip_window(window_.get());
   if (tooltip_ == nullptr) return;  // a field without its working is still a field
-  // Several lines, each as wide as it needs, up long enough to be read.
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scaled(480, dpi_of(window_.get())));
+  // Up long enough to be read.
   SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kWorkingShownMilliseconds, 0));
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     TTTOOLINFOW tool{};
@@ -167,11 +168,12 @@ void Win32MainWindow::add_tooltips() {
 void Win32MainWindow::annotate_controls() {
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     field->accessible = {to_wide(accessible_name(*control_record(field->edit)->row)),
-                         &field_working};
+                         &field_working, &com_apartment_};
   }
   if (clear_button_ != nullptr) {
-    annotate_accessible(clear_button_,
-                        {to_wide(accessible_name(*control_record(clear_button_)->row))});
+    annotate_accessible(
+        clear_button_,
+        {to_wide(accessible_name(*control_record(clear_button_)->row)), nullptr, &com_apartment_});
   }
 }
 
@@ -254,6 +256,7 @@ void Win32MainWindow::bind_fields() {
   FieldStore& fields = calculator_->fields();
   const ScopedHold binding(fields);
   for (const std::unique_ptr<FieldControl>& field : fields_) {
+    field->price_list_note = &price_list_note_;
     field->fields = &fields;
     field->field = fields.index_of(name_of(field->edit));
   }
@@ -486,15 +489,12 @@ void Win32MainWindow::on_notify(NMHDR& header) {
   // No working either while the price list's note shows: it lies beneath
   // the field that the pointer rests on after a right click, and the
   // working would open over it.
-  if (menu_open_ || price_list_note() != nullptr) {
+  if (menu_open_ || price_list_note_.window() != nullptr) {
     // An empty text shows no tooltip.
     request.lpszText = tooltip_text_.data();
     return;
   }
-  for (const wchar_t character : field_working(reinterpret_cast<HWND>(header.idFrom))) {
-    if (character == L'\n') tooltip_text_ += L'\r';
-    tooltip_text_ += character;
-  }
+  tooltip_text_ = tooltip_lines(field_working(reinterpret_cast<HWND>(header.idFrom)));
   request.lpszText = tooltip_text_.data();
 }
 
@@ -572,6 +572,7 @@ void Win32MainWindow::on_dpi_changed(UINT dpi, const RECT& suggested) {
 // The end: no handler runs again, not even for the tidying that the
 // controls' destruction sets off.
 void Win32MainWindow::on_destroy() {
+  price_list_note_.hide();
   if (calculator_ != nullptr) calculator_->fields().hold();
   for (const std::unique_ptr<FieldControl>& field : fields_) field->fields = nullptr;
   PostQuitMessage(0);

@@ -13,6 +13,7 @@
 #include "win32_window/field_accessibility.h"
 #include "win32_window/field_control.h"
 #include "win32_window/field_fonts.h"
+#include "win32_window/price_list_note.h"
 #include "win32_window/system_handles.h"
 #include "window_model/window_description.h"
 
@@ -47,6 +48,8 @@ class Win32MainWindow {
   // The tooltip control that shows a field's working when the pointer rests
   // on it; its text is made only when the control asks for it.
   HWND tooltip() const;
+  // The price list's note while it shows, or null.
+  HWND price_list_note() const;
 
   // Centres the window on the whole screen and shows it in its normal state;
   // its activation puts the caret into the first field of the tab order.
@@ -114,6 +117,7 @@ class Win32MainWindow {
   HWND tooltip_ = nullptr;
   std::wstring tooltip_text_;  // the text the tooltip asked for last
   bool menu_open_ = false;
+  PriceListNote price_list_note_;
   std::unique_ptr<Calculator> calculator_;
   // Last, so that it goes first: the controls' end still reaches the fields
   // and the calculator, and the fonts and the brush outlive the controls.

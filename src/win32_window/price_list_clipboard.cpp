@@ -1,55 +1,14 @@
 #include "win32_window/price_list_clipboard.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
-#include "win32_window/dpi_scaling.h"
+#include "win32_window/clipboard_text.h"
 #include "win32_window/wide_text.h"
 #include "window_model/price_list.h"
 
 namespace abacus {
 
 namespace {
-
-// One note at a time, in a tracking tooltip of its own, hidden by a timer.
-HWND g_note = nullptr;
-UINT_PTR g_note_timer = 0;
-
-void CALLBACK hide_note(HWND, UINT, UINT_PTR, DWORD) {
-  KillTimer(nullptr, g_note_timer);
-  g_note_timer = 0;
-  if (g_note != nullptr && IsWindow(g_note)) DestroyWindow(g_note);
-  g_note = nullptr;
-}
-
-void show_note(HWND field, const std::string& note) {
-  hide_note(nullptr, 0, 0, 0);
-  HWND window = GetAncestor(field, GA_ROOT);
-  g_note = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                           WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
-  if (g_note == nullptr) return;  // the fields are filled; only the note is missing
-  // Its lines as they are: a tooltip breaks a line only at CRLF.
-  std::wstring text;
-  for (wchar_t character : to_wide(note)) {
-    if (character == L'\n') text += L'\r';
-    text += character;
-  }
-  SendMessageW(g_note, TTM_SETMAXTIPWIDTH, 0, scaled(480, dpi_of(window)));
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
-  tool.hwnd = window;
-  tool.lpszText = text.data();
-  SendMessageW(g_note, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  RECT area;
-  GetWindowRect(field, &area);
-  SendMessageW(g_note, TTM_TRACKPOSITION, 0, MAKELPARAM(area.left, area.bottom));
-  SendMessageW(g_note, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-  g_note_timer = SetTimer(nullptr, 0, kPriceListNoteMilliseconds, &hide_note);
-}
 
 // The UTF-8 form of a UTF-16 text, or no value for an unpaired surrogate.
 std::optional<std::string> strict_utf8(std::wstring_view wide) {
@@ -84,29 +43,15 @@ void copy_price_list(HWND owner, const FieldStore& fields) {
 }
 
 std::optional<std::string> clipboard_price_list(HWND owner) {
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
-  std::optional<std::string> text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-    if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data)); locked != nullptr) {
-      // The text ends at its NUL or at the end of its memory, whichever
-      // comes first.
-      const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
-      text =
-          strict_utf8(std::wstring_view(locked, std::find(locked, locked + room, L'\0') - locked));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
+  const std::optional<std::wstring> text = clipboard_text(owner);
+  if (!text) return std::nullopt;
+  return strict_utf8(*text);
 }
 
-void paste_price_list_from_clipboard(FieldStore& fields, HWND field) {
+void paste_price_list_from_clipboard(FieldStore& fields, PriceListNote* note, HWND field) {
   const std::optional<std::string> clipboard = clipboard_price_list(field);
-  show_note(field, paste_note(paste_price_list(fields, clipboard)));
-}
-
-HWND price_list_note() {
-  return g_note != nullptr && IsWindow(g_note) ? g_note : nullptr;
+  const std::string said = paste_note(paste_price_list(fields, clipboard));
+  if (note != nullptr) note->show(field, said);
 }
 
 }  // namespace abacus

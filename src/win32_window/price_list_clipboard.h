@@ -6,6 +6,7 @@
 #include <string>
 
 #include "field_model/field_store.h"
+#include "win32_window/price_list_note.h"
 
 namespace abacus {
 
@@ -20,11 +21,8 @@ void copy_price_list(HWND owner, const FieldStore& fields);
 std::optional<std::string> clipboard_price_list(HWND owner);
 
 // Reads the clipboard's price list into the fields and shows what it did in
-// a tooltip-style note below `field` for a few seconds. The focus, caret
-// and selection stay where they are.
-void paste_price_list_from_clipboard(FieldStore& fields, HWND field);
-
-// The note's tooltip window while it shows, or null.
-HWND price_list_note();
+// `note`, when there is one, below `field`. The focus, caret and selection
+// stay where they are.
+void paste_price_list_from_clipboard(FieldStore& fields, PriceListNote* note, HWND field);
 
 }  // namespace abacus

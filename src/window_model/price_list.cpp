@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cost_model/catalogue.h"
+#include "cost_model/label_colon.h"
 #include "cost_model/recipes.h"
 #include "field_model/input_kind.h"
 #include "field_model/number_text.h"
@@ -47,13 +48,6 @@ std::string label_key(std::string_view label) {
   return key;
 }
 
-std::string_view without_trailing_colon(std::string_view label) {
-  for (std::string_view colon : {":", "："}) {
-    if (label.ends_with(colon)) label.remove_suffix(colon.size());
-  }
-  return label;
-}
-
 // How many recipes deep a field sits: 0 for a field no recipe writes, else
 // one more than its deepest ingredient.
 int recipe_depth(std::string_view field) {
@@ -83,7 +77,7 @@ struct PriceListFields {
     for (std::size_t row : tab_order(description)) {
       if (description[row].type != ControlType::field) continue;
       const CatalogueEntry& entry = catalogue_entry(description[row].name);
-      const std::string_view label = without_trailing_colon(entry.label);
+      const std::string_view label = without_label_colon(entry.label);
       names_in_tab_order.push_back(entry.name);
       labels_in_tab_order.push_back(label);
       std::string key = label_key(label);
@@ -105,7 +99,7 @@ bool is_space(char32_t character) {
 }
 
 bool is_mark(char32_t character) {
-  return character == U':' || character == U'：' || character == U'=';
+  return is_label_colon(character) || character == U'=';
 }
 
 // The character at `index` of a well-formed text, and its length in bytes.

@@ -43,7 +43,7 @@ void empty_clipboard() {
 
 // The note's text, or "" when none shows.
 std::string note_text(WindowDriver& driver) {
-  HWND note = price_list_note();
+  HWND note = driver.window().price_list_note();
   if (note == nullptr || !IsWindowVisible(note)) return {};
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;

@@ -1,0 +1,147 @@
+# cmake -DSOURCE_DIR=<tree> -P check_layer_includes.cmake
+#
+# Reads every #include "..." of the tree's src/, tests/, bench/ and fuzz/
+# and fails, naming the file and the line, where a folder includes a header
+# of a higher layer or of another folder of its own layer (AbacusLayers.cmake).
+# A file's layer is the folder under src/, tests/, bench/ or fuzz/ that holds
+# it; a file of no layer's folder (bench/ratio_reporter.h) may include no
+# layer's header. An included header's layer is that of the file it names,
+# looked for as the compiler looks: beside the including file, then by the
+# layer folder its path starts with, then in the roots and their layer
+# folders (tests/window_model/session/... as "session/..."). Headers found
+# nowhere in the tree (the system's, generated ones) are not checked.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/AbacusLayers.cmake)
+
+if(NOT IS_DIRECTORY "${SOURCE_DIR}")
+  message(FATAL_ERROR "SOURCE_DIR must name the source tree")
+endif()
+set(roots src tests bench fuzz)
+
+# The folder under a root that holds `path` (relative to SOURCE_DIR), or
+# nothing for a file of no layer.
+function(layer_folder_of path result)
+  set(${result} "" PARENT_SCOPE)
+  if(path MATCHES "^([^/]+)/([^/]+)/")
+    if(CMAKE_MATCH_1 IN_LIST roots)
+      abacus_layer_rank("${CMAKE_MATCH_2}" rank)
+      if(rank GREATER_EQUAL 0)
+        set(${result} ${CMAKE_MATCH_2} PARENT_SCOPE)
+      endif()
+    endif()
+  endif()
+endfunction()
+
+# The layer folder of the header that `included` names from `file`; FOUND
+# is false when the header is not in the tree.
+function(included_layer_folder file included result found)
+  set(${found} TRUE PARENT_SCOPE)
+  get_filename_component(beside "${SOURCE_DIR}/${file}" DIRECTORY)
+  cmake_path(APPEND beside "${included}" OUTPUT_VARIABLE candidate)
+  cmake_path(NORMAL_PATH candidate)
+  if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+    cmake_path(RELATIVE_PATH candidate BASE_DIRECTORY "${SOURCE_DIR}")
+    layer_folder_of("${candidate}" folder)
+    set(${result} "${folder}" PARENT_SCOPE)
+    return()
+  endif()
+  if(included MATCHES "^([^/]+)/")
+    abacus_layer_rank("${CMAKE_MATCH_1}" rank)
+    if(rank GREATER_EQUAL 0)
+      set(${result} ${CMAKE_MATCH_1} PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+  foreach(root IN LISTS roots)
+    if(EXISTS "${SOURCE_DIR}/${root}/${included}")
+      set(${result} "" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  foreach(root IN LISTS roots)
+    file(GLOB candidates LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}"
+      "${SOURCE_DIR}/${root}/*/${included}")
+    foreach(candidate IN LISTS candidates)
+      layer_folder_of("${candidate}" folder)
+      if(folder)
+        set(${result} ${folder} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set(${found} FALSE PARENT_SCOPE)
+endfunction()
+
+# Whether a file of layer folder `from` may include a header of `to`.
+function(may_include from to result)
+  if(to STREQUAL "" OR to STREQUAL from)
+    set(${result} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  if(from STREQUAL "")
+    set(${result} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  abacus_layer_rank(${from} from_rank)
+  abacus_layer_rank(${to} to_rank)
+  if(to_rank LESS from_rank)
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(patterns)
+foreach(root IN LISTS roots)
+  foreach(extension h hpp cpp cc inc)
+    list(APPEND patterns "${SOURCE_DIR}/${root}/*.${extension}")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}" ${patterns})
+list(SORT files)
+
+set(faults)
+set(include_count 0)
+foreach(file IN LISTS files)
+  layer_folder_of("${file}" from)
+  file(STRINGS "${SOURCE_DIR}/${file}" include_lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  set(content "")
+  foreach(line IN LISTS include_lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
+    math(EXPR include_count "${include_count} + 1")
+    included_layer_folder("${file}" "${included}" to found)
+    if(NOT found)
+      continue()
+    endif()
+    may_include("${from}" "${to}" allowed)
+    if(allowed)
+      continue()
+    endif()
+    # The line's number, counted only for a fault.
+    if(content STREQUAL "")
+      file(READ "${SOURCE_DIR}/${file}" content)
+    endif()
+    string(FIND "${content}" "${line}" offset)
+    string(SUBSTRING "${content}" 0 ${offset} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks line_number)
+    math(EXPR line_number "${line_number} + 1")
+    if(from STREQUAL "")
+      set(from_name "a file of no layer")
+    else()
+      set(from_name ${from})
+    endif()
+    list(APPEND faults
+      "${file}:${line_number}: ${from_name} includes \"${included}\" of ${to}, not a lower layer")
+  endforeach()
+endforeach()
+
+list(LENGTH files file_count)
+if(faults)
+  # One line each, as written: a FATAL_ERROR's text is wrapped.
+  list(JOIN faults "\n" report)
+  message(NOTICE "${report}")
+  list(JOIN ABACUS_LAYERS " < " order)
+  message(FATAL_ERROR "These includes reach above their layer (${order})")
+endif()
+message(STATUS "${include_count} includes in ${file_count} files keep to the layers")

@@ -1,0 +1,3 @@
+#include "qt_window/main_window.h"
+
+#include "win32_window/main_window.h"
