@@ -29,10 +29,10 @@
 
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
-#include "utf16_text.h"
 #include "window_model/edit_rules.h"
 #include "window_model/gbk_length.h"
 #include "window_model/utf16_characters.h"
+#include "window_model/utf16_text.h"
 #include "window_model/utf8_characters.h"
 
 namespace {
@@ -49,8 +49,8 @@ std::string steps_taken;
   std::abort();
 }
 
-using abacus::fuzzing::utf16_of;
-using abacus::fuzzing::utf8_of;
+using abacus::utf16_of;
+using abacus::utf8_of;
 
 std::string shown(std::u16string_view text) {
   std::string quoted = "u\"";
@@ -114,9 +114,8 @@ class BoxCell final : public abacus::TextCell {
   std::string text() const override { return utf8_of(box_.state.text); }
 
   void set_text(std::string_view text) override {
-    std::optional<std::u16string> shown = utf16_of(text);
-    if (!shown) fail("the store wrote a text that is not UTF-8");
-    box_.state.text = *std::move(shown);
+    if (!abacus::is_valid_utf8(text)) fail("the store wrote a text that is not UTF-8");
+    box_.state.text = utf16_of(text);
     const int caret =
         abacus::caret_after_write(box_.focused ? box_.state.selection : box_.kept, box_.state.text);
     box_.state.selection = {caret, caret};
@@ -411,7 +410,7 @@ class Session {
       require(!has_unpaired_surrogate(box_.state.text), "an unpaired surrogate is in the box");
     }
     const std::string stored = fields_.read(0);
-    require(utf16_of(stored).has_value(), "the store reads text that is not UTF-8");
+    require(abacus::is_valid_utf8(stored), "the store reads text that is not UTF-8");
     require(stored == utf8_of(box_.state.text), "the store reads other than the box shows");
   }
 

@@ -35,10 +35,10 @@
 #include "cost_model/recipes.h"
 #include "field_model/input_kind.h"
 #include "field_model/number_text.h"
-#include "utf16_text.h"
 #include "window_model/edit_rules.h"
 #include "window_model/price_list.h"
 #include "window_model/utf16_characters.h"
+#include "window_model/utf16_text.h"
 #include "window_model/utf8_characters.h"
 
 namespace {
@@ -56,8 +56,8 @@ void require(bool holds, const std::string& what) {
   if (!holds) fail(what);
 }
 
-using abacus::fuzzing::utf16_of;
-using abacus::fuzzing::utf8_of;
+using abacus::utf16_of;
+using abacus::utf8_of;
 
 // Reads the input front to back, so that a seed reads as its price list.
 class InputReader {
@@ -178,9 +178,10 @@ class Session {
     focused_ = field;
     const abacus::FieldDefinition& definition = fields_.definition(field);
     if (definition.kind != InputKind::read_only) {
-      const std::optional<std::u16string> shown = utf16_of(fields_.read(field));
-      require(shown.has_value(), "a field holds text that is not UTF-8");
-      const abacus::EditState box{*shown, {0, static_cast<int>(shown->size())}};
+      const std::string stored = fields_.read(field);
+      require(abacus::is_valid_utf8(stored), "a field holds text that is not UTF-8");
+      const std::u16string shown = utf16_of(stored);
+      const abacus::EditState box{shown, {0, static_cast<int>(shown.size())}};
       std::optional<std::u16string> insertion;
       if (how & 1) {
         insertion = abacus::pasted_insertion(box, text, definition.max_length);

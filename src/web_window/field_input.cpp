@@ -5,8 +5,8 @@
 #include "cost_model/explanation.h"
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
-#include "web_window/utf16_text.h"
 #include "window_model/shown_field_text.h"
+#include "window_model/utf16_text.h"
 
 namespace abacus {
 

@@ -15,7 +15,6 @@
 #include "field_model/scoped_hold.h"
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
-#include "web_window/utf16_text.h"
 #include "window_model/accessible_name.h"
 #include "window_model/client_extent.h"
 #include "window_model/description_checks.h"
@@ -24,6 +23,7 @@
 #include "window_model/price_list.h"
 #include "window_model/stacking_order.h"
 #include "window_model/tab_order.h"
+#include "window_model/utf16_text.h"
 
 namespace abacus {
 

@@ -6,50 +6,10 @@
 #include "window_model/edit_menu.h"
 #include "window_model/price_list.h"
 #include "window_model/tab_order.h"
-#include "window_model/utf16_characters.h"
-#include "window_model/utf8_characters.h"
+#include "window_model/utf16_text.h"
 #include "window_model/window_description.h"
 
 namespace abacus::session {
-
-std::u16string to_utf16(std::string_view text) {
-  std::u16string wide;
-  wide.reserve(text.size());
-  std::size_t index = 0;
-  while (index < text.size()) {
-    const std::size_t length = utf8_character_length(text, index);
-    if (length == 0) {
-      wide += u'\uFFFD';
-      ++index;
-      continue;
-    }
-    const char32_t point = utf8_character_at(text, index, length);
-    if (point >= 0x10000) {
-      wide += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
-      wide += static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
-    } else {
-      wide += static_cast<char16_t>(point);
-    }
-    index += length;
-  }
-  return wide;
-}
-
-std::string to_utf8(std::u16string_view text) {
-  std::string narrow;
-  narrow.reserve(text.size());
-  std::size_t index = 0;
-  while (index < text.size()) {
-    const std::size_t units = character_units(text, index);
-    char32_t point = character_at(text, index);
-    if (units == 1 && (is_high_surrogate(text[index]) || is_low_surrogate(text[index]))) {
-      point = 0xFFFD;
-    }
-    abacus::append_utf8(narrow, point);
-    index += units;
-  }
-  return narrow;
-}
 
 // The edit box's state is the field's cell, as in the windows: a text the
 // program writes moves the caret by the window model's rule.
@@ -57,10 +17,10 @@ class Reference::Cell final : public TextCell {
  public:
   explicit Cell(Box& box) : box_(box) {}
 
-  std::string text() const override { return to_utf8(box_.state.text); }
+  std::string text() const override { return utf8_of(box_.state.text); }
 
   void set_text(std::string_view text) override {
-    box_.state.text = to_utf16(text);
+    box_.state.text = utf16_of(text);
     const int caret = caret_after_write(box_.state.selection, box_.state.text);
     box_.state.selection = {caret, caret};
     box_.history.assign(1, box_.state.text);
@@ -71,7 +31,7 @@ class Reference::Cell final : public TextCell {
 };
 
 Reference::Reference(Toolkit toolkit)
-    : toolkit_(toolkit), clipboard_(to_utf16(kStartingClipboard)) {
+    : toolkit_(toolkit), clipboard_(utf16_of(kStartingClipboard)) {
   const auto description = window_description();
   calculator_ = std::make_unique<Calculator>(
       [this](const FieldDefinition&) { return std::make_unique<Cell>(boxes_.emplace_back()); });
@@ -89,7 +49,7 @@ Reference::~Reference() = default;
 Snapshot Reference::snapshot() const {
   Snapshot shown;
   shown.texts.reserve(boxes_.size());
-  for (const Box& box : boxes_) shown.texts.push_back(to_utf8(box.state.text));
+  for (const Box& box : boxes_) shown.texts.push_back(utf8_of(box.state.text));
   shown.focused = control_names_[static_cast<std::size_t>(focus_)];
   const int field = focused_field();
   if (field >= 0) shown.selection = boxes_[static_cast<std::size_t>(field)].state.selection;
@@ -111,7 +71,7 @@ void Reference::user_changed(int field) {
   if (box.history.empty() || box.history.back() != box.state.text) {
     box.history.push_back(box.state.text);
   }
-  calculator_->fields().user_change(static_cast<FieldIndex>(field), to_utf8(box.state.text));
+  calculator_->fields().user_change(static_cast<FieldIndex>(field), utf8_of(box.state.text));
 }
 
 void Reference::move_focus(int control, bool tabbed) {
@@ -224,7 +184,7 @@ std::optional<std::string> Reference::adopt(const Snapshot& shown, bool caret_on
   const int field = focused_field();
   if (field < 0) return std::nullopt;
   Box& box = focused_box();
-  const std::u16string text = to_utf16(shown.texts.at(static_cast<std::size_t>(field)));
+  const std::u16string text = utf16_of(shown.texts.at(static_cast<std::size_t>(field)));
   if (caret_only) {
     if (text != box.state.text) return "a click changed the text";
     if (!shown.selection.empty()) return "a click left a selection";
@@ -235,7 +195,7 @@ std::optional<std::string> Reference::adopt(const Snapshot& shown, bool caret_on
   if (shown.selection.anchor < 0 || shown.selection.cursor < 0 || shown.selection.anchor > length ||
       shown.selection.cursor > length) {
     return "the selection " + std::to_string(shown.selection.anchor) + ".." +
-           std::to_string(shown.selection.cursor) + " is outside the text \"" + to_utf8(text) +
+           std::to_string(shown.selection.cursor) + " is outside the text \"" + utf8_of(text) +
            "\"";
   }
   const bool changed = text != box.state.text;
@@ -245,7 +205,7 @@ std::optional<std::string> Reference::adopt(const Snapshot& shown, bool caret_on
   // An undo that brings back the same text may report a change or not: the
   // other fields tell which.
   if (changed || (!caret_only && snapshot().texts != shown.texts)) {
-    calculator_->fields().user_change(static_cast<FieldIndex>(field), to_utf8(text));
+    calculator_->fields().user_change(static_cast<FieldIndex>(field), utf8_of(text));
   }
   return std::nullopt;
 }
@@ -353,10 +313,10 @@ void Reference::menu(int command, const Snapshot& shown, std::optional<std::stri
       key(Key::select_all, shown, fault);
       return;
     case EditCommand::copy_price_list:
-      clipboard_ = to_utf16(price_list_text(calculator_->fields(), toolkit_.price_list_line_end));
+      clipboard_ = utf16_of(price_list_text(calculator_->fields(), toolkit_.price_list_line_end));
       return;
     case EditCommand::paste_price_list:
-      paste_price_list(calculator_->fields(), to_utf8(clipboard_));
+      paste_price_list(calculator_->fields(), utf8_of(clipboard_));
       return;
   }
 }
@@ -374,17 +334,17 @@ std::optional<std::string> Reference::replay(const Step& step, const Snapshot& s
       break;
     }
     case StepKind::type:
-      type(to_utf16(step.text));
+      type(utf16_of(step.text));
       break;
     case StepKind::key:
       key(step.key, shown, fault);
       break;
     case StepKind::paste:
-      clipboard_ = to_utf16(step.text);
+      clipboard_ = utf16_of(step.text);
       key(Key::paste, shown, fault);
       break;
     case StepKind::paste_megabyte:
-      clipboard_ = to_utf16(megabyte_text());
+      clipboard_ = utf16_of(megabyte_text());
       key(Key::paste, shown, fault);
       break;
     case StepKind::menu:

@@ -91,7 +91,4 @@ class Reference {
   std::u16string clipboard_;
 };
 
-std::u16string to_utf16(std::string_view text);
-std::string to_utf8(std::u16string_view text);
-
 }  // namespace abacus::session

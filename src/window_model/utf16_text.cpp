@@ -1,4 +1,4 @@
-#include "web_window/utf16_text.h"
+#include "window_model/utf16_text.h"
 
 #include "field_model/utf8_sequence.h"
 #include "window_model/utf16_characters.h"
