@@ -127,7 +127,9 @@ RECORDER = r"""
 class Page:
     """One Chromium with the page open."""
 
-    def __init__(self, page_path, width=1024, height=768):
+    def __init__(self, page_path, width=1024, height=768, record=True):
+        """record: whether the recorder watches the page (a benchmark leaves
+        it out, since it wraps every write into a field)."""
         self.url = pathlib.Path(page_path).resolve().as_uri()
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -146,7 +148,8 @@ class Page:
         self.driver.set_script_timeout(TIMEOUT_SECONDS)
         self.cdp("Network.enable")
         self.cdp("Page.enable")
-        self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": RECORDER})
+        if record:
+            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": RECORDER})
         self.field_names = []
 
     def close(self):
