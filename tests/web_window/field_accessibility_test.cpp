@@ -32,30 +32,39 @@ std::map<std::string, AccessibleControl> accessible_controls() {
 }
 
 // Every field and the button as the page shows them, against the window
-// model with the calculator in the same state.
+// model with the calculator in the same state; one line for each difference.
 void expect_what_the_model_gives(const Calculator& calculator) {
   const auto found = accessible_controls();
+  std::string differences;
+  auto differ = [&](std::string_view control, std::string_view what, const std::string& shown,
+                    const std::string& expected) {
+    if (shown == expected) return;
+    differences += std::string(control) + "'s " + std::string(what) + " is \"" + shown +
+                   "\", expected \"" + expected + "\"\n";
+  };
   int fields = 0;
   for (const ControlDescription& row : window_description()) {
     if (row.type != ControlType::field && row.type != ControlType::button) continue;
     const std::string name(row.name);
     const auto control = found.find(name);
     if (control == found.end()) {
-      ADD_FAILURE() << name << " is not in the accessibility tree";
+      differences += name + " is not in the accessibility tree\n";
       continue;
     }
-    EXPECT_EQ(control->second.name, accessible_name(row)) << name;
+    const AccessibleControl& shown = control->second;
+    differ(name, "name", shown.name, accessible_name(row));
     if (row.type == ControlType::button) {
-      EXPECT_EQ(control->second.role, "button") << name;
+      differ(name, "role", shown.role, "button");
       continue;
     }
     ++fields;
-    EXPECT_EQ(control->second.role, "textbox") << name;
+    differ(name, "role", shown.role, "textbox");
     const std::string working = explain_field(calculator.fields(), name);
-    EXPECT_EQ(control->second.description, working) << name;
-    EXPECT_EQ(control->second.title, working) << name << "'s tooltip";
+    differ(name, "description", shown.description, working);
+    differ(name, "tooltip", shown.title, working);
   }
   EXPECT_EQ(fields, 88);
+  EXPECT_EQ(differences, "");
 }
 
 TEST(FieldAccessibility, NamesAndWorkingsAtTheStart) {

@@ -111,12 +111,12 @@ RECORDER = r"""
     configurable: true,
     get() { return value.get.call(this); },
     set(text) {
-      const before = value.get.call(this);
       value.set.call(this, text);
-      const after = value.get.call(this);
-      if (this.dataset && this.dataset.control && after !== before) {
-        record.writes.push([this.dataset.control, after]);
-        if (record.watched === this.dataset.control) record.changes.push(after);
+      // Each write is a change the store reports, also of the same text.
+      const written = value.get.call(this);
+      if (this.dataset && this.dataset.control) {
+        record.writes.push([this.dataset.control, written]);
+        if (record.watched === this.dataset.control) record.changes.push(written);
       }
     },
   });
