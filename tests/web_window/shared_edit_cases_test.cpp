@@ -28,7 +28,13 @@ class SharedEditCases : public ::testing::TestWithParam<SharedEditCase> {
       case EditAction::program_write:
         if (web_page::ask("write", {edit_case.field, step.text}) ==
             std::vector<std::string>{"unsupported"}) {
-          GTEST_SKIP() << "the page lets no test write into a field as the program does";
+          // Without a way in for a test, the empty text is the quick clear's
+          // write, which it makes into every field; other texts cannot be
+          // written from outside.
+          if (!step.text.empty()) {
+            GTEST_SKIP() << "the page lets no test write a text into a field as the program does";
+          }
+          web_page::ask("alt", {"d"});
         }
         return;
       case EditAction::alt_chord:
