@@ -127,7 +127,7 @@ RECORDER = r"""
 class Page:
     """One Chromium with the page open."""
 
-    def __init__(self, page_path, width=1024, height=768, record=True):
+    def __init__(self, page_path, width=1200, height=960, record=True):
         """record: whether the recorder watches the page (a benchmark leaves
         it out, since it wraps every write into a field)."""
         self.url = pathlib.Path(page_path).resolve().as_uri()
@@ -376,13 +376,13 @@ class Page:
 
     # ---- pictures
 
-    def picture(self, path, scale=1, width=None):
-        """Saves a PNG of the page at a device scale (and a viewport width in
-        CSS pixels, for a phone); the viewport is restored afterwards."""
-        size = self.script("return [window.innerWidth, window.innerHeight];")
+    def picture(self, path, scale=1, phone=None):
+        """Saves a PNG of the page at a device scale, or on a phone's screen
+        of (width, height) CSS pixels; the viewport is restored afterwards."""
+        size = phone or self.script("return [window.innerWidth, window.innerHeight];")
         self.cdp("Emulation.setDeviceMetricsOverride", {
-            "width": width or size[0], "height": size[1], "deviceScaleFactor": scale,
-            "mobile": width is not None})
+            "width": size[0], "height": size[1], "deviceScaleFactor": scale,
+            "mobile": phone is not None})
         try:
             # Two frames, so that the layout at the new size is painted.
             self.driver.execute_async_script(

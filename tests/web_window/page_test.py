@@ -33,7 +33,8 @@ ADEPT_HP = "编辑框_达人HP"
 MUSHROOM = "编辑框_营养蘑菇"
 QUANTITY = "编辑框_数量"
 BUTTON = "按钮_清零"
-PHONE_WIDTH = 390
+# A phone's screen in CSS pixels, 390 wide.
+PHONE = (390, 844)
 
 
 def check(condition, message):
@@ -168,14 +169,14 @@ def pictures(page, artifacts):
     page.press("tab")
     for scale in (1, 1.5, 2):
         page.picture(os.path.join(artifacts, f"web-page-scale{scale}.png"), scale=scale)
-    page.picture(os.path.join(artifacts, "web-page-phone.png"), scale=3, width=PHONE_WIDTH)
+    page.picture(os.path.join(artifacts, "web-page-phone.png"), scale=3, phone=PHONE)
     # On a phone the window scales to the width: nothing sticks out.
     page.cdp("Emulation.setDeviceMetricsOverride",
-             {"width": PHONE_WIDTH, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+             {"width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 3, "mobile": True})
     try:
         wait_for("the window to fit a phone's width", lambda: page.script(
             "const box = document.getElementById('window').getBoundingClientRect();"
-            "return box.left >= -0.5 && box.right <= arguments[0] + 0.5;", PHONE_WIDTH))
+            "return box.left >= -0.5 && box.right <= arguments[0] + 0.5;", PHONE[0]))
     finally:
         page.cdp("Emulation.clearDeviceMetricsOverride")
 
