@@ -1,0 +1,5 @@
+#include "web_window/startup.h"
+
+int main() {
+  return abacus::run_page();
+}

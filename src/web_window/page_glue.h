@@ -1,0 +1,35 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+namespace abacus {
+
+// The few things the page needs that embind cannot say in C++: a listener
+// that calls back into the program, the clipboard's promises, and text
+// measured in a font. Everything else is emscripten::val.
+
+// Who gets an element's events: the page hands `receiver` back with each.
+void listen(const emscripten::val& target, std::string_view type, int receiver);
+
+// Calls `page_event(receiver, event)` for every event listened to. The page
+// sets it once, before it listens.
+void set_page_event_handler(void (*handler)(int receiver, emscripten::val event));
+
+// Reads the system clipboard's text; the clipboard handler gets it later, or no text where
+// the browser has none or the player refuses to let the page read it.
+void read_clipboard(int request);
+void set_clipboard_handler(void (*handler)(int request, emscripten::val text));
+
+// Puts text on the system clipboard, from a click or a key of the player's.
+void write_clipboard(const std::u16string& text);
+
+// The width of `text` in CSS pixels in `font` (a CSS font shorthand).
+int text_width(const std::string& font, const std::u16string& text);
+
+// A JavaScript string from UTF-8 text.
+emscripten::val js_text(std::string_view utf8);
+
+}  // namespace abacus

@@ -1,0 +1,58 @@
+#include "web_window/price_list_note.h"
+
+#include <emscripten/eventloop.h>
+
+#include <algorithm>
+
+#include "web_window/page_elements.h"
+#include "web_window/page_glue.h"
+#include "window_model/price_list.h"
+
+namespace abacus {
+
+using emscripten::val;
+
+PriceListNote::PriceListNote(val window) : note_(make_element("div", "note")) {
+  set_attribute(note_, "role", "tooltip");
+  set_attribute(note_, "aria-live", "polite");
+  set_attribute(note_, "data-note", "");
+  set_style(note_, "visibility", "hidden");
+  window.call<void>("append", note_);
+}
+
+PriceListNote::~PriceListNote() {
+  if (timer_ != 0) emscripten_clear_timeout(timer_);
+}
+
+void PriceListNote::show(std::string_view text, const val& field, int width, int height) {
+  note_.set("textContent", js_text(text));
+  // The field's place in the window: its own offsets, and its group box's
+  // where it sits in one.
+  int left = 0;
+  int top = 0;
+  for (val element = field; !element.isNull() && element["id"].as<std::string>() != "window";
+       element = element["offsetParent"]) {
+    left += element["offsetLeft"].as<int>();
+    top += element["offsetTop"].as<int>();
+  }
+  const int field_height = field["offsetHeight"].as<int>();
+  const int note_width = note_["offsetWidth"].as<int>();
+  const int note_height = note_["offsetHeight"].as<int>();
+  const int below = top + field_height + 1;
+  set_style(note_, "left", pixels(std::max(0, std::min(left, width - note_width))));
+  set_style(note_, "top",
+            pixels(below + note_height > height ? std::max(0, top - note_height) : below));
+  set_style(note_, "visibility", "visible");
+  shown_ = true;
+  if (timer_ != 0) emscripten_clear_timeout(timer_);
+  timer_ = emscripten_set_timeout(&PriceListNote::hide, kPriceListNoteMilliseconds, this);
+}
+
+void PriceListNote::hide(void* note) {
+  auto& self = *static_cast<PriceListNote*>(note);
+  self.timer_ = 0;
+  self.shown_ = false;
+  set_style(self.note_, "visibility", "hidden");
+}
+
+}  // namespace abacus
