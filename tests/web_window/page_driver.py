@@ -146,6 +146,10 @@ class Page:
         service = Service(executable_path="/usr/bin/chromedriver")
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.set_script_timeout(TIMEOUT_SECONDS)
+        # Reading the clipboard for the price list asks the player first;
+        # this is the player's "Allow".
+        self.cdp("Browser.grantPermissions",
+                 {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         self.cdp("Network.enable")
         self.cdp("Page.enable")
         if record:
@@ -376,6 +380,15 @@ class Page:
 
     # ---- pictures
 
+    def emulate_phone(self, screen):
+        """Makes the viewport a phone's screen of (width, height) CSS pixels
+        at 3 device pixels each; None makes it the desktop again."""
+        if screen is None:
+            self.cdp("Emulation.clearDeviceMetricsOverride")
+            return
+        self.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": screen[0], "height": screen[1], "deviceScaleFactor": 3, "mobile": True})
+
     def picture(self, path, scale=1, phone=None):
         """Saves a PNG of the page at a device scale, or on a phone's screen
         of (width, height) CSS pixels; the viewport is restored afterwards."""
@@ -390,6 +403,7 @@ class Page:
                 "requestAnimationFrame(() => requestAnimationFrame(() => done()));")
             shot = self.cdp("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": False})
         finally:
-            self.cdp("Emulation.clearDeviceMetricsOverride")
+            if phone is None:
+                self.cdp("Emulation.clearDeviceMetricsOverride")
         pathlib.Path(path).parent.mkdir(parents=True, exist_ok=True)
         pathlib.Path(path).write_bytes(base64.b64decode(shot["data"]))

@@ -163,22 +163,49 @@ def nothing_leaked(page):
           f"the Content-Security-Policy {policy!r} does not forbid connections")
 
 
+def window_fits(page, width):
+    return page.script(
+        "const box = document.getElementById('window').getBoundingClientRect();"
+        "return box.left >= -0.5 && box.right <= arguments[0] + 0.5;", width)
+
+
 def pictures(page, artifacts):
     page.open()
     page.type("523")
     page.press("tab")
     for scale in (1, 1.5, 2):
         page.picture(os.path.join(artifacts, f"web-page-scale{scale}.png"), scale=scale)
-    page.picture(os.path.join(artifacts, "web-page-phone.png"), scale=3, phone=PHONE)
-    # On a phone the window scales to the width: nothing sticks out.
-    page.cdp("Emulation.setDeviceMetricsOverride",
-             {"width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 3, "mobile": True})
+    # A phone opens the page at its own width: the window scales to fit it.
+    page.emulate_phone(PHONE)
     try:
-        wait_for("the window to fit a phone's width", lambda: page.script(
-            "const box = document.getElementById('window').getBoundingClientRect();"
-            "return box.left >= -0.5 && box.right <= arguments[0] + 0.5;", PHONE[0]))
+        page.open()
+        page.type("523")
+        page.press("tab")
+        page.picture(os.path.join(artifacts, "web-page-phone.png"), scale=3, phone=PHONE)
+        check(window_fits(page, PHONE[0]), "the window sticks out of a phone's screen")
     finally:
-        page.cdp("Emulation.clearDeviceMetricsOverride")
+        page.emulate_phone(None)
+
+
+def turning_a_phone(page):
+    """A phone turned from landscape to portrait: the window scales down to
+    the new width."""
+    page.emulate_phone((PHONE[1], PHONE[0]))
+    try:
+        page.open()
+        page.emulate_phone(PHONE)
+        try:
+            wait_for("the window to fit the phone's width", lambda: window_fits(page, PHONE[0]),
+                     5)
+        except AssertionError:
+            box = page.script(
+                "const box = document.getElementById('window').getBoundingClientRect();"
+                "return [innerWidth, box.left, box.right];")
+            raise AssertionError(
+                f"turned to portrait, the page is {box[0]} CSS pixels wide on a screen of "
+                f"{PHONE[0]} and the window reaches from {box[1]:.0f} to {box[2]:.0f}")
+    finally:
+        page.emulate_phone(None)
 
 
 def main():
@@ -190,17 +217,28 @@ def main():
     if not os.environ.get("DISPLAY"):
         sys.exit("page_test.py needs an X display: run it under scripts/with-xvfb")
     page = Page(page_path)
+    failed = []
     try:
         page.open()
-        for part in (starts_as_the_window, typing_ripples, keys_kept_from_the_browser,
-                     pastes_from_the_clipboard, bad_input, quick_clear, nothing_leaked):
-            part(page)
-            print(f"{part.__name__}: passed")
-        pictures(page, artifacts)
-        nothing_leaked(page)
-        print(f"pictures saved in {artifacts}/web-page-*.png")
+        parts = (starts_as_the_window, typing_ripples, keys_kept_from_the_browser,
+                 pastes_from_the_clipboard, bad_input, quick_clear, nothing_leaked)
+        for part in parts + (lambda page: pictures(page, artifacts), turning_a_phone,
+                             nothing_leaked):
+            name = getattr(part, "__name__", "part")
+            name = "pictures" if name == "<lambda>" else name
+            try:
+                part(page)
+                print(f"{name}: passed")
+            except AssertionError as error:
+                print(f"{name}: FAILED: {error}")
+                failed.append(name)
+                # The next part starts from a fresh page.
+                page.open()
+        print(f"pictures in {artifacts}/web-page-*.png")
     finally:
         page.close()
+    if failed:
+        sys.exit(f"failed: {', '.join(failed)}")
 
 
 if __name__ == "__main__":
