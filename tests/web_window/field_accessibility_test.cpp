@@ -1,7 +1,8 @@
 // What a screen reader finds in the page, read from Chromium's accessibility
-// tree: every field a text box named by its label, described by its working
-// (also its tooltip), and the button by its caption; the workings follow a
-// typed price as the window model writes them.
+// tree: every field a text box named by its label and the button by its
+// caption; each field, as the focus reaches it, described by its working
+// (also its tooltip) as the window model makes it from the calculator's
+// state at that moment.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "cost_model/explanation.h"
 #include "page_channel.h"
 #include "window_model/accessible_name.h"
+#include "window_model/tab_order.h"
 #include "window_model/window_description.h"
 
 namespace abacus {
@@ -22,26 +24,51 @@ struct AccessibleControl {
   std::string role, name, description, title;
 };
 
+constexpr std::size_t kFieldsPerControl = 5;
+
+AccessibleControl accessible_control(const std::vector<std::string>& answer, std::size_t at) {
+  return {answer.at(at + 1), answer.at(at + 2), answer.at(at + 3), answer.at(at + 4)};
+}
+
 std::map<std::string, AccessibleControl> accessible_controls() {
   const auto answer = web_page::ask("accessibility");
   std::map<std::string, AccessibleControl> found;
-  for (std::size_t at = 0; at + 5 <= answer.size(); at += 5) {
-    found[answer[at]] = {answer[at + 1], answer[at + 2], answer[at + 3], answer[at + 4]};
+  for (std::size_t at = 0; at + kFieldsPerControl <= answer.size(); at += kFieldsPerControl) {
+    found[answer[at]] = accessible_control(answer, at);
   }
   return found;
 }
 
-// Every field and the button as the page shows them, against the window
-// model with the calculator in the same state; one line for each difference.
-void expect_what_the_model_gives(const Calculator& calculator) {
+// The working as an accessible description: Chromium computes a
+// description as one line, each run of white space (the working's line
+// ends) one space.
+std::string as_one_line(std::string_view text) {
+  std::string line;
+  bool space = false;
+  for (const char character : text) {
+    if (character == ' ' || character == '\n' || character == '\t' || character == '\r') {
+      space = true;
+      continue;
+    }
+    if (space && !line.empty()) line += ' ';
+    space = false;
+    line += character;
+  }
+  return line;
+}
+
+// One line for each difference, so that a failure names every control.
+void differ(std::string& differences, std::string_view control, std::string_view what,
+            const std::string& shown, const std::string& expected) {
+  if (shown == expected) return;
+  differences += std::string(control) + "'s " + std::string(what) + " is \"" + shown +
+                 "\", expected \"" + expected + "\"\n";
+}
+
+TEST(FieldAccessibility, EveryControlHasItsRoleAndName) {
+  web_page::ask("open");
   const auto found = accessible_controls();
   std::string differences;
-  auto differ = [&](std::string_view control, std::string_view what, const std::string& shown,
-                    const std::string& expected) {
-    if (shown == expected) return;
-    differences += std::string(control) + "'s " + std::string(what) + " is \"" + shown +
-                   "\", expected \"" + expected + "\"\n";
-  };
   int fields = 0;
   for (const ControlDescription& row : window_description()) {
     if (row.type != ControlType::field && row.type != ControlType::button) continue;
@@ -51,39 +78,69 @@ void expect_what_the_model_gives(const Calculator& calculator) {
       differences += name + " is not in the accessibility tree\n";
       continue;
     }
-    const AccessibleControl& shown = control->second;
-    differ(name, "name", shown.name, accessible_name(row));
-    if (row.type == ControlType::button) {
-      differ(name, "role", shown.role, "button");
-      continue;
-    }
-    ++fields;
-    differ(name, "role", shown.role, "textbox");
-    const std::string working = explain_field(calculator.fields(), name);
-    differ(name, "description", shown.description, working);
-    differ(name, "tooltip", shown.title, working);
+    fields += row.type == ControlType::field ? 1 : 0;
+    differ(differences, name, "role", control->second.role,
+           row.type == ControlType::field ? "textbox" : "button");
+    differ(differences, name, "name", control->second.name, accessible_name(row));
   }
   EXPECT_EQ(fields, 88);
   EXPECT_EQ(differences, "");
 }
 
-TEST(FieldAccessibility, NamesAndWorkingsAtTheStart) {
+// Tabs through the whole window from the first field, reading each control
+// as the focus reaches it, against the calculator in the same state.
+void expect_workings_as_the_focus_reaches_them(const Calculator& calculator) {
+  const auto description = window_description();
+  std::string differences;
+  for (const std::size_t row : tab_order(description)) {
+    const ControlDescription& control = description[row];
+    const auto answer = web_page::ask("accessible_focused");
+    const std::string name(control.name);
+    if (answer.at(0) != name) {
+      differences += "the focus is in \"" + answer.at(0) + "\", expected " + name + "\n";
+    } else if (control.type == ControlType::field) {
+      const AccessibleControl shown = accessible_control(answer, 0);
+      const std::string working = explain_field(calculator.fields(), name);
+      differ(differences, name, "description", shown.description, as_one_line(working));
+      differ(differences, name, "tooltip", shown.title, working);
+    }
+    web_page::ask("key", {"tab"});
+  }
+  EXPECT_EQ(differences, "");
+}
+
+TEST(FieldAccessibility, EachFieldIsDescribedByItsWorkingAtTheStart) {
   web_page::ask("open");
-  expect_what_the_model_gives(Calculator());
+  expect_workings_as_the_focus_reaches_them(Calculator());
 }
 
 // A price typed and left rewrites the workings of everything it ripples to.
 TEST(FieldAccessibility, WorkingsFollowATypedPrice) {
   web_page::ask("open");
   const std::string_view pearl = "编辑框_魔法珍珠";
-  web_page::ask("focus_at_end", {pearl});
   web_page::ask("type", {"5"});
+  web_page::ask("key", {"shift_tab"});
   web_page::ask("key", {"tab"});
   Calculator calculator;
   const FieldIndex field = calculator.fields().index_of(pearl);
   calculator.fields().user_change(field, "5");
   calculator.fields().focus_lost(field);
-  expect_what_the_model_gives(calculator);
+  expect_workings_as_the_focus_reaches_them(calculator);
+}
+
+// The focused field's working follows what the player types into it: a
+// product typed over no longer claims its recipe's result.
+TEST(FieldAccessibility, TheFocusedFieldsWorkingFollowsItsText) {
+  web_page::ask("open");
+  const std::string_view crystal = "编辑框_魔力结晶";
+  web_page::ask("focus_at_end", {crystal});
+  web_page::ask("type", {"7"});
+  Calculator calculator;
+  calculator.fields().user_change(calculator.fields().index_of(crystal), "7");
+  const auto answer = web_page::ask("accessible_focused");
+  const std::string working = explain_field(calculator.fields(), crystal);
+  EXPECT_EQ(answer.at(3), as_one_line(working)) << "the description";
+  EXPECT_EQ(answer.at(4), working) << "the tooltip";
 }
 
 }  // namespace

@@ -378,6 +378,22 @@ class Page:
             }
         return found
 
+    def accessible_focused(self):
+        """The focused control's name (data-control), and its role,
+        accessible name and description as Chromium's accessibility tree
+        gives them."""
+        focused = self.cdp("Runtime.evaluate", {"expression": "document.activeElement"})
+        object_id = focused["result"]["objectId"]
+        nodes = self.cdp("Accessibility.getPartialAXTree",
+                         {"objectId": object_id, "fetchRelatives": False})["nodes"]
+        node = next(node for node in nodes if not node.get("ignored"))
+        return {
+            "control": self.focused_control(),
+            "role": node.get("role", {}).get("value", ""),
+            "name": node.get("name", {}).get("value", ""),
+            "description": node.get("description", {}).get("value", ""),
+        }
+
     # ---- pictures
 
     def emulate_phone(self, screen):

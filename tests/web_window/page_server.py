@@ -128,6 +128,13 @@ class Server:
                        titles.get(control, "")]
         return answer
 
+    def accessible_focused(self):
+        """The focused control: its name, role, accessible name and
+        description, and its title attribute (the tooltip)."""
+        node = self.page.accessible_focused()
+        title = self.page.script("return document.activeElement.getAttribute('title') ?? '';")
+        return [node["control"], node["role"], node["name"], node["description"], title]
+
     def leaks(self):
         """What the page did that it must not: requests, storage, console
         errors, one line each."""
