@@ -54,19 +54,8 @@ PROBE = r"""
   addEventListener('keydown', event => {
     const field = event.target;
     const before = field.value;
-    const key = {pressed: event.timeStamp, handled: null, shown: null};
+    const key = {pressed: event.timeStamp, started: null, handled: null, shown: null};
     probe.keys.push(key);
-    // Last of the input's listeners: a task after it, with the layout of
-    // what changed forced, is the end of the key's handling (where the key
-    // comes as an input event at all).
-    addEventListener('input', () => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => {
-        void document.body.offsetHeight;
-        key.handled = performance.now();
-      };
-      channel.port2.postMessage(null);
-    }, {once: true});
     // The frame that shows the key: the first in which the field holds its
     // new text; a task after that frame's callbacks runs once it is drawn.
     const frame = () => requestAnimationFrame(() => {
@@ -75,6 +64,20 @@ PROBE = r"""
     });
     frame();
   }, true);
+  // The page's own work on the key, timed within the task that makes the
+  // edit: from the first listener of the edit (before the page's own) to
+  // the window's listener of its input event, which runs after the field's
+  // listeners and with them every ripple, with the layout of what changed.
+  addEventListener('beforeinput', () => {
+    const key = probe.keys[probe.keys.length - 1];
+    if (key && key.started === null) key.started = performance.now();
+  }, true);
+  addEventListener('input', () => {
+    const key = probe.keys[probe.keys.length - 1];
+    if (!key || key.started === null) return;
+    void document.body.offsetHeight;
+    key.handled = performance.now();
+  });
 })();
 """ % {"fields": FIELDS}
 
@@ -131,10 +134,11 @@ def load_time(page, path):
 
 def most_read_field(page):
     """The field that the most recipes read, from the workings the page
-    shows: "用于：A ×2、B ×3" names each recipe that reads it."""
+    shows: "用于：A ×2、B ×3" names each recipe that reads it. The page
+    makes a field's working when the field takes the focus."""
     workings = page.script(
         "return [...document.querySelectorAll('input[data-control]')]"
-        ".map(field => [field.dataset.control, field.title]);")
+        ".map(field => { field.focus(); return [field.dataset.control, field.title]; });")
     readers = {}
     for control, working in workings:
         for line in working.split("\n"):
@@ -146,10 +150,12 @@ def most_read_field(page):
 
 
 def keystroke_times(page, control, rounds):
-    """(to the end of handling, to the frame shown) per key, and how many
-    fields each key changed."""
+    """Medians per key of: the time from the key's event to the frame that
+    shows it, and the page's own work on it (from its first listener to the
+    end of its handling, layout included); and the most fields one key
+    changed."""
     page.script("document.querySelector(arguments[0]).focus();", f'[{control}]')
-    handled, shown, rippled = [], [], []
+    shown, work, rippled = [], [], []
     for round_number in range(rounds):
         before = page.script("return [...document.querySelectorAll('input')].map(f => f.value);")
         page.script("window.__abacusBench.keys = [];")
@@ -159,14 +165,12 @@ def keystroke_times(page, control, rounds):
                       else ("Backspace", "Backspace", 8, "")))
         key = wait_for("the key shown", lambda: page.script(
             "const key = window.__abacusBench.keys[0];"
-            "return key && key.shown !== null ? key : null;"))
+            "return key && key.shown !== null && key.handled !== null ? key : null;"))
         after = page.script("return [...document.querySelectorAll('input')].map(f => f.value);")
-        if key["handled"] is not None:
-            handled.append(key["handled"] - key["pressed"])
         shown.append(key["shown"] - key["pressed"])
+        work.append(key["handled"] - key["started"])
         rippled.append(sum(1 for old, new in zip(before, after) if old != new))
-    return (statistics.median(handled) if handled else float("nan"), statistics.median(shown),
-            max(rippled))
+    return statistics.median(shown), statistics.median(work), max(rippled)
 
 
 def press(page, key, code, key_code, text):
@@ -181,7 +185,7 @@ def press(page, key, code, key_code, text):
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     arguments.add_argument("page")
-    arguments.add_argument("--rounds", type=int, default=20)
+    arguments.add_argument("--rounds", type=int, default=40)
     options = arguments.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("page_bench.py needs an X display: run it under scripts/with-xvfb")
@@ -206,25 +210,24 @@ def main():
 
             page.open()
             field = most_read_field(page)
-            handled, shown, rippled = keystroke_times(
-                page, f'data-control="{field}"', options.rounds)
+            shown, work, rippled = keystroke_times(page, f'data-control="{field}"',
+                                                   options.rounds)
             page.driver.get(bare_input.resolve().as_uri())
-            bare_handled, bare_shown, _ = keystroke_times(page, "data-bare", options.rounds)
+            bare_shown, bare_work, _ = keystroke_times(page, "data-bare", options.rounds)
     finally:
         page.close()
 
     print(f"load to all {FIELDS} fields painted: page {load:.1f} ms, "
           f"bare page of the same elements {bare_load:.1f} ms")
-    print(f"keystroke in {field} ({rippled} fields changed): handled in {handled:.2f} ms "
-          f"(bare input {bare_handled:.2f} ms), shown after {shown:.2f} ms "
-          f"(bare input {bare_shown:.2f} ms)")
+    print(f"keystroke in {field} ({rippled} fields changed): shown {shown:.2f} ms after "
+          f"the key (bare input {bare_shown:.2f} ms); the page's own work {work:.2f} ms "
+          f"(bare input {bare_work:.2f} ms)")
     print("ratios:")
     print(f"  size / 1 MiB: {total / MEBIBYTE:.2f} (aim 1 or less)")
     print(f"  load / bare page: {load / bare_load:.2f} (aim 1.5 or less)")
     print(f"  keystroke shown / bare input: {shown / bare_shown:.2f}; "
-          f"handled / bare input: {handled / max(bare_handled, 0.001):.2f}; "
           f"shown / one frame ({FRAME_MILLISECONDS} ms): {shown / FRAME_MILLISECONDS:.2f} "
-          f"(aim under 1)")
+          f"(aim under 1); own work / bare input: {work / max(bare_work, 0.001):.1f}")
 
 
 if __name__ == "__main__":
