@@ -73,6 +73,27 @@ def typing_ripples(page):
     page.click(PEARL)
 
 
+def compose(page, shown, result):
+    """An input method shows `shown` while the player composes, then puts in
+    `result`."""
+    page.cdp("Input.imeSetComposition",
+             {"text": shown, "selectionStart": len(shown), "selectionEnd": len(shown)})
+    page.cdp("Input.insertText", {"text": result})
+
+
+def input_method_results_go_in_as_typed(page):
+    page.click(ROSE)
+    compose(page, "yi er", "12")
+    wait_for_text(page, ROSE, "12")
+    # A result the field's filter refuses leaves the field as it was.
+    compose(page, "ni", "你")
+    wait_for("the composition to end", lambda: page.text(ROSE) == "12", 5)
+    page.press("select_all")
+    page.press("backspace")
+    page.click(PEARL)
+    page.press("end")
+
+
 def keys_kept_from_the_browser(page):
     """Enter, Esc and F1 do nothing; F1 opens no help and Alt+D does not
     take the focus to the address bar, it clears."""
@@ -220,7 +241,8 @@ def main():
     failed = []
     try:
         page.open()
-        parts = (starts_as_the_window, typing_ripples, keys_kept_from_the_browser,
+        parts = (starts_as_the_window, typing_ripples, input_method_results_go_in_as_typed,
+                 keys_kept_from_the_browser,
                  pastes_from_the_clipboard, bad_input, quick_clear, nothing_leaked)
         for part in parts + (lambda page: pictures(page, artifacts), turning_a_phone,
                              nothing_leaked):
