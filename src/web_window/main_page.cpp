@@ -6,6 +6,7 @@
 #include "web_window/main_page.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -77,10 +78,6 @@ std::string_view input_mode(InputKind kind) {
       return "decimal";
   }
   return "text";
-}
-
-bool is_string(const val& value) {
-  return value.isString();
 }
 
 }  // namespace
@@ -323,6 +320,9 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
     field.on_before_input(event);
   } else if (type == "input") {
     field.on_input(event);
+    // A screen reader asks for the description when it reads the field
+    // again: it tells the figure just typed.
+    set_attribute(field.element(), "aria-description", field.explanation());
   } else if (type == "paste") {
     field.on_paste(event);
   } else if (type == "compositionstart") {
@@ -378,8 +378,14 @@ void MainPage::on_key_down(val& event) {
   }
   // Alt+D presses the quick clear wherever the focus is; the browser's own
   // Alt+D (its address bar) does not happen.
-  if (alt && !control && !shift && !meta && clear_mnemonic_ != 0 &&
-      event["code"].as<std::string>() == std::string("Key") + clear_mnemonic_) {
+  // The letter as typed, or the key where it stands: an Option key types
+  // another letter with it.
+  const char letter =
+      key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+  const bool mnemonic_key = clear_mnemonic_ != 0 &&
+                            (letter == clear_mnemonic_ || event["code"].as<std::string>() ==
+                                                              std::string("Key") + clear_mnemonic_);
+  if (alt && !control && !shift && !meta && mnemonic_key) {
     event.call<void>("preventDefault");
     click_quick_clear();
     return;
@@ -405,11 +411,11 @@ void MainPage::on_clipboard(int request, const val& text) {
   const ClipboardRequest asked = found->second;
   requests_.erase(found);
   if (asked.command == EditCommand::paste) {
-    if (is_string(text)) asked.field->paste(text.as<std::u16string>());
+    if (text.isString()) asked.field->paste(text.as<std::u16string>());
     return;
   }
   std::optional<std::string> clipboard;
-  if (is_string(text)) clipboard = utf8_of(text.as<std::u16string>());
+  if (text.isString()) clipboard = utf8_of(text.as<std::u16string>());
   const PriceListPaste paste = paste_price_list(calculator_->fields(), clipboard);
   FieldInput* at = focused_field();
   note_->show(paste_note(paste), (at != nullptr ? *at : *asked.field).element(), size_.width,
