@@ -5,6 +5,8 @@
 // role="tooltip" and data-note.
 #include "web_window/main_page.h"
 
+#include <emscripten/eventloop.h>
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -107,6 +109,7 @@ MainPage::MainPage(std::span<const ControlDescription> description)
   listen(val::global("window"), "resize", kViewport);
   listen(val::global("window"), "blur", kViewport);
   fit_to_screen();
+  update_descriptions(this);
   if (!tab_order_.empty()) controls_[tab_order_.front()].element.call<void>("focus");
 }
 
@@ -284,7 +287,7 @@ void MainPage::on_event(int receiver, val& event) {
     if (type == "blur" && menu_->is_open()) {
       FieldInput* field = menu_field_;
       close_menu(false);
-      if (field != nullptr && field->has_focus()) field->on_blur(FocusLoss::to_another_window);
+      if (field != nullptr) field->on_blur(FocusLoss::to_another_window);
     }
     return;
   }
@@ -312,6 +315,7 @@ void MainPage::on_event(int receiver, val& event) {
     on_field_event(*control.field, type, event);
   } else if (static_cast<std::size_t>(receiver) == clear_button_ && type == "click") {
     calculator_->quick_clear();
+    schedule_descriptions();
   }
 }
 
@@ -320,9 +324,7 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
     field.on_before_input(event);
   } else if (type == "input") {
     field.on_input(event);
-    // A screen reader asks for the description when it reads the field
-    // again: it tells the figure just typed.
-    set_attribute(field.element(), "aria-description", field.explanation());
+    schedule_descriptions();
   } else if (type == "paste") {
     field.on_paste(event);
   } else if (type == "compositionstart") {
@@ -337,6 +339,7 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
     field.on_blur(opening_menu_   ? FocusLoss::to_popup_menu
                   : window_active ? FocusLoss::to_another_control
                                   : FocusLoss::to_another_window);
+    schedule_descriptions();
   } else if (type == "contextmenu") {
     event.call<void>("preventDefault");
     if (menu_->is_open()) return;
@@ -410,6 +413,7 @@ void MainPage::on_clipboard(int request, const val& text) {
   if (found == requests_.end()) return;
   const ClipboardRequest asked = found->second;
   requests_.erase(found);
+  schedule_descriptions();
   if (asked.command == EditCommand::paste) {
     if (text.isString()) asked.field->paste(text.as<std::u16string>());
     return;
@@ -459,6 +463,7 @@ void MainPage::return_focus(const val& element) {
 void MainPage::click_quick_clear() {
   if (clear_button_ == 0 || controls_[clear_button_].element["disabled"].as<bool>()) return;
   calculator_->quick_clear();
+  schedule_descriptions();
 }
 
 void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> pointer) {
@@ -544,6 +549,22 @@ void MainPage::show_working(FieldInput& field) {
     field.element().call<void>("removeAttribute", js_text("title"));
   } else {
     set_attribute(field.element(), "title", working);
+  }
+}
+
+void MainPage::schedule_descriptions() {
+  if (descriptions_scheduled_) return;
+  descriptions_scheduled_ = true;
+  emscripten_set_timeout(&MainPage::update_descriptions, 0, this);
+}
+
+void MainPage::update_descriptions(void* page) {
+  auto& self = *static_cast<MainPage*>(page);
+  self.descriptions_scheduled_ = false;
+  for (const Control& control : self.controls_) {
+    if (control.field) {
+      set_attribute(control.field->element(), "aria-description", control.field->explanation());
+    }
   }
 }
 

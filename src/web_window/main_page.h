@@ -68,6 +68,10 @@ class MainPage {
   void close_menu(bool refocus);
   void run(EditCommand command, FieldInput& field);
   void show_working(FieldInput& field);
+  // Every field's description anew, soon after a change: screen readers and
+  // the accessibility tree read them without asking the page.
+  void schedule_descriptions();
+  static void update_descriptions(void* page);
   FieldInput* focused_field() const;
   FieldInput* field_of(const emscripten::val& element) const;
 
@@ -84,6 +88,7 @@ class MainPage {
   std::unique_ptr<PriceListNote> note_;
   bool opening_menu_ = false;
   bool returning_focus_ = false;
+  bool descriptions_scheduled_ = false;
   int next_request_ = 0;
   std::map<int, ClipboardRequest> requests_;
   std::unique_ptr<Calculator> calculator_;
