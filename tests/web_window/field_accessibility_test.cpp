@@ -87,6 +87,22 @@ TEST(FieldAccessibility, EveryControlHasItsRoleAndName) {
   EXPECT_EQ(differences, "");
 }
 
+// Every field's description in the tree at once, with the focus wherever it
+// is: a screen reader reads a field's working without visiting it.
+void expect_every_fields_working(const Calculator& calculator) {
+  const auto found = accessible_controls();
+  std::string differences;
+  for (const ControlDescription& row : window_description()) {
+    if (row.type != ControlType::field) continue;
+    const std::string name(row.name);
+    const auto control = found.find(name);
+    const std::string shown = control == found.end() ? "" : control->second.description;
+    differ(differences, name, "description", shown,
+           as_one_line(explain_field(calculator.fields(), name)));
+  }
+  EXPECT_EQ(differences, "");
+}
+
 // Tabs through the whole window from the first field, reading each control
 // as the focus reaches it, against the calculator in the same state.
 void expect_workings_as_the_focus_reaches_them(const Calculator& calculator) {
@@ -111,6 +127,7 @@ void expect_workings_as_the_focus_reaches_them(const Calculator& calculator) {
 
 TEST(FieldAccessibility, EachFieldIsDescribedByItsWorkingAtTheStart) {
   web_page::ask("open");
+  expect_every_fields_working(Calculator());
   expect_workings_as_the_focus_reaches_them(Calculator());
 }
 
@@ -125,11 +142,13 @@ TEST(FieldAccessibility, WorkingsFollowATypedPrice) {
   const FieldIndex field = calculator.fields().index_of(pearl);
   calculator.fields().user_change(field, "5");
   calculator.fields().focus_lost(field);
+  expect_every_fields_working(calculator);
   expect_workings_as_the_focus_reaches_them(calculator);
 }
 
-// The focused field's working follows what the player types into it: a
-// product typed over no longer claims its recipe's result.
+// The focused field's description follows what the player types into it: a
+// product typed over no longer claims its recipe's result. (Its tooltip is
+// made as the pointer comes onto the field.)
 TEST(FieldAccessibility, TheFocusedFieldsWorkingFollowsItsText) {
   web_page::ask("open");
   const std::string_view crystal = "编辑框_魔力结晶";
@@ -138,9 +157,7 @@ TEST(FieldAccessibility, TheFocusedFieldsWorkingFollowsItsText) {
   Calculator calculator;
   calculator.fields().user_change(calculator.fields().index_of(crystal), "7");
   const auto answer = web_page::ask("accessible_focused");
-  const std::string working = explain_field(calculator.fields(), crystal);
-  EXPECT_EQ(answer.at(3), as_one_line(working)) << "the description";
-  EXPECT_EQ(answer.at(4), working) << "the tooltip";
+  EXPECT_EQ(answer.at(3), as_one_line(explain_field(calculator.fields(), crystal)));
 }
 
 }  // namespace
