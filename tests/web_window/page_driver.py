@@ -52,6 +52,9 @@ def set_clipboard(text):
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
                    timeout=TIMEOUT_SECONDS)
+    # xclip serves the text from a process of its own; the paste that follows
+    # must find it there.
+    wait_for("the text on the clipboard", lambda: clipboard_text() == text, 5)
 
 
 def clipboard_text():
