@@ -419,7 +419,7 @@ void MainPage::on_clipboard(int request, const val& text) {
     return;
   }
   std::optional<std::string> clipboard;
-  if (text.isString()) clipboard = utf8_of(text.as<std::u16string>());
+  if (text.isString()) clipboard = utf8_text(text);
   const PriceListPaste paste = paste_price_list(calculator_->fields(), clipboard);
   FieldInput* at = focused_field();
   note_->show(paste_note(paste), (at != nullptr ? *at : *asked.field).element(), size_.width,
