@@ -42,6 +42,10 @@ inline const std::vector<ReplayedSession>& replayed_sessions() {
       {"selection_of_a_pasted_tab",
        {type("-E"), paste("数量\t3\r\n未知\t4\r\n"), press(Key::backspace), press(Key::undo),
         press(Key::shift_end)}},
+      // Undo belongs to the focused field: Chromium keeps one undo list for
+      // the whole page, and Ctrl+Z in a field never typed into took the
+      // typing back out of another one, and the focus with it (seed 1).
+      {"undo_in_a_field_never_typed_into", {type("3+7"), click(43), press(Key::undo)}},
   };
   return sessions;
 }
