@@ -34,8 +34,7 @@ const DamageCase kDamageCases[] = {
     {"empty", [](Rows& rows) { rows.clear(); }, "does not start with the window"},
     {"window_not_first", [](Rows& rows) { std::swap(rows[0], rows[1]); },
      "does not start with the window"},
-    {"unknown_parent", [](Rows& rows) { rows.back().parent = "分组框9"; }, "分组框9"},
-    {"label_as_parent", [](Rows& rows) { rows.back().parent = "标签1"; }, "标签1"},
+    {"unknown_parent", [](Rows& rows) { rows.back().parent_group = 8; }, "group index 8"},
     {"parent_described_after_the_child",
      [](Rows& rows) {
        const ControlDescription box = row_named(rows, "分组框4");
@@ -43,12 +42,15 @@ const DamageCase kDamageCases[] = {
        rows.push_back(box);
      },
      "分组框4"},
+    {"group_box_drawn_twice", [](Rows& rows) { row_named(rows, "分组框2").group = 0; },
+     "分组框2 draws 分组框1"},
+    {"group_box_past_the_groups", [](Rows& rows) { row_named(rows, "分组框8").group = 8; },
+     "分组框8 draws group index 8"},
     {"name_twice", [](Rows& rows) { rows.push_back(rows.back()); }, "described twice"},
     {"second_window",
      [](Rows& rows) {
        ControlDescription window = rows.front();
        window.name = "主窗口2";
-       window.parent = rows.front().name;
        rows.push_back(window);
      },
      "second window"},
@@ -57,7 +59,7 @@ const DamageCase kDamageCases[] = {
        std::erase_if(rows, [](const ControlDescription& row) { return row.name == "编辑框_香瓜"; });
      },
      "编辑框_香瓜"},
-    {"edit_box_that_is_no_field",
+    {"edit_box_named_unlike_its_field",
      [](Rows& rows) {
        ControlDescription stray = row_named(rows, "编辑框_香瓜");
        stray.name = "编辑框_不存在";
