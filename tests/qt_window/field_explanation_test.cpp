@@ -97,7 +97,7 @@ TEST_F(FieldExplanationTest, TheAccessibleDescriptionIsTheWorkingMadeWhenAsked) 
   // Every field's description is the shared working of that field.
   for (const CatalogueEntry& entry : catalogue()) {
     EXPECT_EQ(accessible(control(entry.name))->text(QAccessible::Description).toStdString(),
-              explain_field(fields(), entry.name))
+              explain_field(fields(), entry.field))
         << entry.name;
   }
 }
@@ -105,7 +105,7 @@ TEST_F(FieldExplanationTest, TheAccessibleDescriptionIsTheWorkingMadeWhenAsked) 
 struct DisagreementCase {
   const char* name;
   std::vector<std::pair<std::string_view, QString>> typed;  // field, keys typed at its end
-  std::string_view field;
+  Field field;
   QString last_line;
 };
 
@@ -194,9 +194,9 @@ TEST(FieldAccessibility, EveryFieldDescribesItsWorkingWhenAccessibilityIsOnFromT
     MainWindow window;
     for (const CatalogueEntry& entry : catalogue()) {
       QAccessibleInterface* field =
-          QAccessible::queryAccessibleInterface(window.control(entry.name));
+          QAccessible::queryAccessibleInterface(control_named(window, entry.name));
       EXPECT_EQ(field->text(QAccessible::Description).toStdString(),
-                explain_field(window.calculator().fields(), entry.name))
+                explain_field(window.calculator().fields(), entry.field))
           << entry.name;
     }
   }

@@ -9,6 +9,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,12 +29,14 @@ QString to_qstring(std::string_view text) {
 using MainWindowBuild = ShownWindowTest;
 
 TEST_F(MainWindowBuild, EveryControlSitsWhereItsRowPutsIt) {
-  for (const ControlDescription& row : window_description()) {
-    if (row.type == ControlType::window) continue;
+  const std::span<const ControlDescription> description = window_description();
+  const std::vector<std::size_t> parents = parent_rows(description);
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    const ControlDescription& row = description[index];
     QWidget* widget = control(row.name);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->geometry(), QRect(row.left, row.top, row.width, row.height)) << row.name;
-    EXPECT_EQ(widget->parentWidget(), control(row.parent)) << row.name;
+    EXPECT_EQ(widget->parentWidget(), window_->control(parents[index])) << row.name;
     EXPECT_TRUE(widget->isVisible()) << row.name;
     EXPECT_EQ(widget->isEnabled(), row.enabled) << row.name;
   }
@@ -213,13 +217,13 @@ std::vector<ControlDescription> description_copy() {
 
 TEST(MainWindowBuildFailure, AControlWithAnUnknownParentCannotBeBuilt) {
   std::vector<ControlDescription> rows = description_copy();
-  rows.back().parent = "分组框9";
+  rows.back().parent_group = 8;
   EXPECT_THROW(MainWindow window(rows), std::runtime_error);
 }
 
-TEST(MainWindowBuildFailure, OnlyTheWindowAndGroupBoxesHoldControls) {
+TEST(MainWindowBuildFailure, EachGroupBoxDrawsAGroupOfItsOwn) {
   std::vector<ControlDescription> rows = description_copy();
-  rows.back().parent = "标签1";
+  rows[2].group = rows[1].group;
   EXPECT_THROW(MainWindow window(rows), std::runtime_error);
 }
 

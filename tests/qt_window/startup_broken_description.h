@@ -6,14 +6,14 @@
 
 namespace abacus {
 
-// The window's description with one more label whose parent does not exist,
+// The window's description with one more label whose group box does not exist,
 // so that building the window fails the way a damaged description would.
 inline std::vector<ControlDescription> description_with_orphan_label() {
   const auto rows = window_description();
   std::vector<ControlDescription> description(rows.begin(), rows.end());
   description.push_back({.name = "标签_无主",
                          .type = ControlType::label,
-                         .parent = "分组框_不存在",
+                         .parent_group = group_rows().size(),
                          .left = 0,
                          .top = 0,
                          .width = 10,
