@@ -154,9 +154,9 @@ constexpr bool every_row_names_a_group() {
 static_assert(every_row_names_a_group(), "a field row names a group box that kGroups lacks");
 
 constexpr bool every_field_has_one_row() {
-  for (std::size_t place = 0; place < kCatalogueRows.size(); ++place) {
+  for (FieldIndex index = 0; index < kCatalogueRows.size(); ++index) {
     int rows = 0;
-    for (const FieldRow& row : kFieldRows) rows += row.field == Field::at(place) ? 1 : 0;
+    for (const FieldRow& row : kFieldRows) rows += row.field == Field::at(index) ? 1 : 0;
     if (rows != 1) return false;
   }
   return true;
