@@ -13,7 +13,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                                  abacus::window_description().end());
   for (abacus::ControlDescription& row : broken) {
     if (row.type == abacus::ControlType::field) {
-      row.parent = "不存在的分组框";
+      row.parent_group = abacus::group_rows().size();
       break;
     }
   }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "cost_model/catalogue.h"
 #include "cost_model/explanation.h"
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
@@ -74,7 +75,7 @@ TEST_P(WorkingAgainstFieldTest, TheWorkingNeverShowsAResultTheFieldDoesNotHold) 
   }
   std::string working = tooltip_text(driver, row.field);
   std::erase(working, '\r');
-  EXPECT_EQ(working, explain_field(driver.fields(), row.field));
+  EXPECT_EQ(working, explain_field(driver.fields(), catalogue_entry(row.field).field));
   std::vector<std::string> lines;
   for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
     end = working.find('\n', start);
