@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -56,16 +57,19 @@ struct BareWindow {
 
 BareWindow build_bare_window() {
   BareWindow bare;
-  std::map<std::string_view, QWidget*> by_name;
-  for (const abacus::ControlDescription& row : abacus::window_description()) {
+  const auto description = abacus::window_description();
+  const std::vector<std::size_t> parents = abacus::parent_rows(description);
+  std::vector<QWidget*> controls(description.size(), nullptr);
+  for (std::size_t index = 0; index < description.size(); ++index) {
+    const abacus::ControlDescription& row = description[index];
     if (row.type == ControlType::window) {
       bare.window = std::make_unique<QWidget>();
       bare.window->setWindowTitle(qt_text(row.text));
       bare.window->resize(row.width, row.height);
-      by_name[row.name] = bare.window.get();
+      controls[index] = bare.window.get();
       continue;
     }
-    QWidget* parent = by_name.at(row.parent);
+    QWidget* parent = controls[parents[index]];
     QWidget* control = nullptr;
     switch (row.type) {
       case ControlType::group_box:
@@ -87,7 +91,7 @@ BareWindow build_bare_window() {
         break;
     }
     control->setGeometry(row.left, row.top, row.width, row.height);
-    by_name[row.name] = control;
+    controls[index] = control;
   }
   return bare;
 }

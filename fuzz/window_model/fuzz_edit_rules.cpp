@@ -135,7 +135,7 @@ class Session {
         max_length_(input.PickValueInArray({0, 6, 9, 1, 2, 3})),
         splits_pairs_(input.ConsumeBool()),
         definition_{"field", kind_, max_length_},
-        fields_({&definition_, 1}, [this](const abacus::FieldDefinition&) {
+        fields_({&definition_, 1}, [this](abacus::FieldIndex, const abacus::FieldDefinition&) {
           return std::make_unique<BoxCell>(box_);
         }) {
     fields_.bind(0, [this] { ++notifications_; });

@@ -84,8 +84,9 @@ constexpr std::u16string_view kPieces[] = {
     u"123456", u"0.0001", u"99999999999", u"\U0001D7D9", u"1.5e-7", u"-0", u"05",
 };
 
-bool is_product(const FieldStore& fields, FieldIndex field) {
-  return abacus::find_recipe(fields.definition(field).name) != nullptr;
+// The calculator's store holds the catalogue's fields, at their indices.
+bool is_product(FieldIndex field) {
+  return abacus::find_recipe(abacus::Field::at(field)) != nullptr;
 }
 
 bool written_by_the_program(std::string_view text) {
@@ -213,13 +214,13 @@ class Session {
       const abacus::FieldDefinition& definition = fields_.definition(write.field);
       const std::string what = std::string(definition.name) + " written \"" + write.text + '"';
       if (write.depth > 0) {
-        require(is_product(fields_, write.field) || definition.kind == InputKind::read_only,
+        require(is_product(write.field) || definition.kind == InputKind::read_only,
                 "a ripple wrote a field no recipe or formula makes: " + what);
         continue;
       }
       require(++own_writes[write.field] == 1, "the paste wrote a field twice: " + what);
       require(write.text == before[write.field] || left_by_the_tidy(definition.kind, write.text) ||
-                  (is_product(fields_, write.field) && written_by_the_program(write.text)),
+                  (is_product(write.field) && written_by_the_program(write.text)),
               "a field holds a text its rules do not allow: " + what);
     }
   }

@@ -23,27 +23,28 @@ enum class Role {
   profit_output,
 };
 
-// A field as the catalogue answers for it: the columns written by hand and
-// the role the tables give it.
+// A field as the catalogue answers for it: the columns written by hand, the
+// role the tables give it and the field itself.
 struct CatalogueEntry : CatalogueRow {
   Role role;
+  Field field;
 };
 
 namespace role_derivation {
 
 constexpr bool is_profit_input(FieldIndex field) {
-  return place_of(kProfitInputs, &ProfitInputField::field, field) < std::size(kProfitInputs);
+  return row_index_of(kProfitInputs, &ProfitInputField::field, field) < std::size(kProfitInputs);
 }
 
 constexpr bool is_profit_output(FieldIndex field) {
-  return place_of(kProfitOutputs, &ProfitOutput::field, field) < std::size(kProfitOutputs);
+  return row_index_of(kProfitOutputs, &ProfitOutput::field, field) < std::size(kProfitOutputs);
 }
 
 constexpr Role role_of(FieldIndex field) {
   if (is_profit_input(field)) return Role::profit_input;
   if (is_profit_output(field)) return Role::profit_output;
   const bool read = reader_count(kRecipes, field) > 0;
-  if (recipe_place_of(field) < recipes().size()) {
+  if (recipe_index_of(field) < recipes().size()) {
     return read ? Role::intermediate_product : Role::final_product;
   }
   return read ? Role::material : Role::inert_material;
@@ -52,7 +53,7 @@ constexpr Role role_of(FieldIndex field) {
 consteval std::array<CatalogueEntry, kCatalogueRows.size()> derive() {
   std::array<CatalogueEntry, kCatalogueRows.size()> entries{};
   for (FieldIndex field = 0; field < kCatalogueRows.size(); ++field) {
-    entries[field] = {kCatalogueRows[field], role_of(field)};
+    entries[field] = {kCatalogueRows[field], role_of(field), Field::at(field)};
   }
   return entries;
 }

@@ -21,8 +21,8 @@ struct CatalogueRow {
 // Every field: control name, the label beside it, what the player may type,
 // how many characters (0: no bound) and the text it starts with (empty
 // unless given). In the order the window shows them, group by group, top to
-// bottom. A field's place here is its index in a Calculator's store, and the
-// other tables reach a field through that place (see field.h), so the table
+// bottom. A field's index here is its index in a Calculator's store, and the
+// other tables reach a field through that index (see field.h), so the table
 // is visible to the compiler.
 inline constexpr std::array<CatalogueRow, 88> kCatalogueRows = [] {
   using enum InputKind;

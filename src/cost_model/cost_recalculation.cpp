@@ -11,7 +11,7 @@ CostRecalculation::CostRecalculation(FieldStore& fields) : fields_(fields) {
     RecipesToRecompute recompute_after{trigger.field.index(), {}};
     for (const Field product : trigger.products()) {
       // Every product of a trigger has a recipe: the triggers are made from them.
-      recompute_after.recipe_places.push_back(recipe_place_of(product.index()));
+      recompute_after.recipe_indices.push_back(recipe_index_of(product.index()));
     }
     triggers_.push_back(std::move(recompute_after));
   }
@@ -22,13 +22,13 @@ void CostRecalculation::bind_handlers() {
     fields_.bind(trigger.field, [this, &trigger] {
       // Each product with its whole ripple is done before the next one, so a
       // later product of the list sees what the earlier ones wrote.
-      for (std::size_t recipe_place : trigger.recipe_places) recompute(recipe_place);
+      for (std::size_t recipe_index : trigger.recipe_indices) recompute(recipe_index);
     });
   }
 }
 
-void CostRecalculation::recompute(std::size_t recipe_place) {
-  const Recipe& recipe = recipes()[recipe_place];
+void CostRecalculation::recompute(std::size_t recipe_index) {
+  const Recipe& recipe = recipes()[recipe_index];
   // Every term is read before the product is written.
   std::array<double, Recipe::kMaxTerms> values{};
   const std::span<const RecipeTerm> terms = recipe.terms();

@@ -20,15 +20,15 @@ class CostRecalculation {
   // Binds one handler to each field of the trigger table.
   void bind_handlers();
 
-  // Recomputes the product of recipes()[recipe_place] from the current texts and
+  // Recomputes the product of recipes()[recipe_index] from the current texts and
   // writes it, which ripples on through that product's own handler.
-  void recompute(std::size_t recipe_place);
+  void recompute(std::size_t recipe_index);
 
  private:
   struct RecipesToRecompute {
     FieldIndex field;
     std::vector<std::size_t>
-        recipe_places;  // places in recipes(), in the order they are recomputed
+        recipe_indices;  // indices in recipes(), in the order they are recomputed
   };
 
   FieldStore& fields_;

@@ -30,9 +30,9 @@ std::string_view label_of(Field field) {
   return without_label_colon(field.entry().label);
 }
 
-std::optional<double> quantity_in(const Recipe& recipe, FieldIndex ingredient) {
+std::optional<double> quantity_in(const Recipe& recipe, Field ingredient) {
   for (const RecipeTerm& term : recipe.terms()) {
-    if (term.ingredient.index() == ingredient) return term.quantity;
+    if (term.ingredient == ingredient) return term.quantity;
   }
   return std::nullopt;
 }
@@ -117,13 +117,13 @@ std::string profit_working(const FieldStore& fields, const ProfitOutput& output)
 }
 
 // The products a change of the field recomputes, with its quantity in each.
-std::vector<std::string> recipe_uses(FieldIndex field) {
+std::vector<std::string> recipe_uses(Field field) {
   std::vector<std::string> uses;
   for (const Trigger& trigger : cost_triggers()) {
-    if (trigger.field.index() != field) continue;
+    if (trigger.field != field) continue;
     for (const Field product : trigger.products()) {
       std::string use(label_of(product));
-      if (const Recipe* recipe = find_recipe(product.index())) {
+      if (const Recipe* recipe = find_recipe(product)) {
         if (const std::optional<double> quantity = quantity_in(*recipe, field)) {
           use += " ×" + to_text(*quantity);
         }
@@ -135,10 +135,10 @@ std::vector<std::string> recipe_uses(FieldIndex field) {
 }
 
 // The profit outputs whose formula reads the field.
-std::vector<std::string> profit_uses(FieldIndex field) {
+std::vector<std::string> profit_uses(Field field) {
   std::vector<std::string> uses;
   for (const ProfitInputField& input : profit_inputs()) {
-    if (input.field.index() != field) continue;
+    if (input.field != field) continue;
     for (const ProfitOutput& output : profit_outputs()) {
       if (formula_reads(output.formula, input.input)) uses.emplace_back(label_of(output.field));
     }
@@ -148,15 +148,11 @@ std::vector<std::string> profit_uses(FieldIndex field) {
 
 }  // namespace
 
-std::string explain_field(const FieldStore& fields, std::string_view name) {
-  return explain_field(fields, fields.index_of(name));
-}
-
-std::string explain_field(const FieldStore& fields, FieldIndex field) {
+std::string explain_field(const FieldStore& fields, Field field) {
   std::vector<std::string> parts;
   if (const Recipe* recipe = find_recipe(field)) parts.push_back(recipe_working(fields, *recipe));
   for (const ProfitOutput& output : profit_outputs()) {
-    if (output.field.index() == field) parts.push_back(profit_working(fields, output));
+    if (output.field == field) parts.push_back(profit_working(fields, output));
   }
   std::vector<std::string> uses = recipe_uses(field);
   for (std::string& use : profit_uses(field)) uses.push_back(std::move(use));

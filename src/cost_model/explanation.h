@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "cost_model/field.h"
 #include "field_model/field_store.h"
 
 namespace abacus {
@@ -40,7 +40,6 @@ namespace abacus {
 // Reads texts and writes none, so it runs no handler and may be called at any
 // moment, held or not. It is made only when asked for; nothing keeps it up to
 // date. `fields` must hold the catalogue's fields (a Calculator's store does).
-std::string explain_field(const FieldStore& fields, FieldIndex field);
-std::string explain_field(const FieldStore& fields, std::string_view name);
+std::string explain_field(const FieldStore& fields, Field field);
 
 }  // namespace abacus

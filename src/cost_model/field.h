@@ -15,7 +15,7 @@ namespace field_lookup {
 void no_catalogue_field_has_this_name();
 }  // namespace field_lookup
 
-// A field of the catalogue, held as its place there, which is its index in a
+// A field of the catalogue, held as its index there, which is its index in a
 // Calculator's store. The tables write a field by its name; the name is
 // looked up while the program compiles, so a name that is not in the
 // catalogue fails the build and nothing is looked up at run time.
@@ -24,21 +24,21 @@ class Field {
   // Implicit, so that a table row reads as the names it joins.
   template <std::size_t Size>
   consteval Field(const char (&name)[Size])
-      : place_(place_in_catalogue(std::string_view(name, Size - 1))) {}
+      : index_(index_in_catalogue(std::string_view(name, Size - 1))) {}
 
   // An empty slot of a fixed-size table; it is never read.
   constexpr Field() = default;
 
-  // The field at a place of the catalogue, for code that walks it.
-  static constexpr Field at(FieldIndex place) {
-    if (place >= kCatalogueRows.size()) throw std::out_of_range("past the catalogue's end");
+  // The field at an index of the catalogue, for code that walks it.
+  static constexpr Field at(FieldIndex index) {
+    if (index >= kCatalogueRows.size()) throw std::out_of_range("past the catalogue's end");
     Field field;
-    field.place_ = place;
+    field.index_ = index;
     return field;
   }
 
-  constexpr FieldIndex index() const { return place_; }
-  constexpr const CatalogueRow& entry() const { return kCatalogueRows[place_]; }
+  constexpr FieldIndex index() const { return index_; }
+  constexpr const CatalogueRow& entry() const { return kCatalogueRows[index_]; }
   constexpr std::string_view name() const { return entry().name; }
   // Code that goes by names (tests, messages) may take a field as its name.
   constexpr operator std::string_view() const { return name(); }
@@ -51,25 +51,25 @@ class Field {
   friend constexpr bool operator==(Field, Field) = default;
 
  private:
-  static consteval FieldIndex place_in_catalogue(std::string_view name) {
-    for (FieldIndex place = 0; place < kCatalogueRows.size(); ++place) {
-      if (kCatalogueRows[place].name == name) return place;
+  static consteval FieldIndex index_in_catalogue(std::string_view name) {
+    for (FieldIndex index = 0; index < kCatalogueRows.size(); ++index) {
+      if (kCatalogueRows[index].name == name) return index;
     }
     field_lookup::no_catalogue_field_has_this_name();
     return kCatalogueRows.size();
   }
 
-  FieldIndex place_ = 0;
+  FieldIndex index_ = 0;
 };
 
-// The place in `rows` of the first row whose `key` is `field`, or the number
-// of rows where none is. A place, not a pointer, so that code run while
+// The index in `rows` of the first row whose `key` is `field`, or the number
+// of rows where none is. An index, not a pointer, so that code run while
 // compiling can use it: g++ 12 with -fsanitize=undefined refuses pointer
 // comparisons there.
 template <typename Row, std::size_t Size>
-constexpr std::size_t place_of(const Row (&rows)[Size], Field Row::*key, FieldIndex field) {
-  for (std::size_t place = 0; place < Size; ++place) {
-    if ((rows[place].*key).index() == field) return place;
+constexpr std::size_t row_index_of(const Row (&rows)[Size], Field Row::*key, FieldIndex field) {
+  for (std::size_t index = 0; index < Size; ++index) {
+    if ((rows[index].*key).index() == field) return index;
   }
   return Size;
 }

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
-#include <string_view>
 
 #include "cost_model/field.h"
 
@@ -104,19 +103,16 @@ constexpr std::size_t reader_count(std::span<const Recipe> recipes, FieldIndex f
   return count;
 }
 
-// The place in recipes() of the recipe of `product`, or recipes().size() for
+// The index in recipes() of the recipe of `product`, or recipes().size() for
 // a field that no recipe writes.
-constexpr std::size_t recipe_place_of(FieldIndex product) {
-  return place_of(kRecipes, &Recipe::product, product);
+constexpr std::size_t recipe_index_of(FieldIndex product) {
+  return row_index_of(kRecipes, &Recipe::product, product);
 }
 
 // The recipe of `product`, or nullptr for a field that no recipe writes.
-constexpr const Recipe* find_recipe(FieldIndex product) {
-  const std::size_t place = recipe_place_of(product);
-  return place < recipes().size() ? &recipes()[place] : nullptr;
+constexpr const Recipe* find_recipe(Field product) {
+  const std::size_t index = recipe_index_of(product.index());
+  return index < recipes().size() ? &recipes()[index] : nullptr;
 }
-
-// The same, by the product's name.
-const Recipe* find_recipe(std::string_view product_name);
 
 }  // namespace abacus

@@ -117,7 +117,7 @@ consteval std::array<Trigger, fields_read_by(Recipes)> derive() {
   for (FieldIndex field = 0; field < kCatalogue.size(); ++field) {
     const std::size_t readers = reader_count(Recipes, field);
     if (readers == 0) continue;
-    if (const std::size_t order = place_of(RippleOrders, &Trigger::field, field);
+    if (const std::size_t order = row_index_of(RippleOrders, &Trigger::field, field);
         order < std::size(RippleOrders)) {
       triggers[next++] = RippleOrders[order];
       continue;

@@ -113,7 +113,7 @@ FieldStore::FieldStore(std::span<const FieldDefinition> fields, CellFactory make
     if (!impl_->by_name.emplace(definition.name, index).second) {
       throw std::invalid_argument("field \"" + impl_->names[index] + "\" is listed twice");
     }
-    std::unique_ptr<TextCell> cell = make_cell ? make_cell(definition) : nullptr;
+    std::unique_ptr<TextCell> cell = make_cell ? make_cell(index, definition) : nullptr;
     if (!cell) cell = std::make_unique<StringCell>();
     impl_->fields.push_back({definition, std::move(cell), {}});
   }
@@ -143,10 +143,6 @@ std::string FieldStore::read(FieldIndex field) const {
 
 void FieldStore::write(std::string_view name, std::string_view text) {
   write(impl_->find(name), text);
-}
-
-void FieldStore::write(std::string_view name, const char* text) {
-  write(impl_->find(name), text == nullptr ? std::string_view() : std::string_view(text));
 }
 
 void FieldStore::write(FieldIndex field, std::string_view text) {

@@ -20,14 +20,14 @@ struct FieldDefinition {
   int max_length;
 };
 
-// A field's place in the list the store was built from. Handlers that run in
-// every ripple resolve their names to indices once and use these, so a ripple
-// looks up no name at all.
+// A field's index in the list the store was built from. Every call that
+// takes one reaches its field without looking a name up.
 using FieldIndex = std::size_t;
 
-// Makes the cell that holds a field's text. Without one the store keeps each
-// text in a string of its own.
-using CellFactory = std::function<std::unique_ptr<TextCell>(const FieldDefinition&)>;
+// Makes the cell that holds the text of the field at that index. Without one
+// the store keeps each text in a string of its own.
+using CellFactory =
+    std::function<std::unique_ptr<TextCell>(FieldIndex field, const FieldDefinition&)>;
 
 // Named text cells with one change handler each. Every write, user change and
 // tidying runs the field's handler at once, nested inside the call that made
@@ -57,7 +57,6 @@ class FieldStore {
   // Stores the text, then notifies once, also when the text is unchanged.
   // Returns after the handler and everything it set off have finished.
   void write(std::string_view name, std::string_view text);
-  void write(std::string_view name, const char* text);  // nullptr: the empty text
   void write(FieldIndex field, std::string_view text);
 
   // One handler per field; binding again replaces it, an empty function

@@ -100,7 +100,7 @@ FieldEdit::FieldEdit(InputKind kind, int max_length, QWidget* parent)
   // drops either.
   setAcceptDrops(false);
   connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (fields_ != nullptr) fields_->user_change(field_, text.toStdString());
+    if (fields_ != nullptr) fields_->user_change(field_.index(), text.toStdString());
   });
   // QLineEdit repaints a read-only box only where its own caret would be.
   connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
@@ -108,7 +108,7 @@ FieldEdit::FieldEdit(InputKind kind, int max_length, QWidget* parent)
   });
 }
 
-void FieldEdit::attach(FieldStore& fields, FieldIndex field) {
+void FieldEdit::attach(FieldStore& fields, Field field) {
   fields_ = &fields;
   field_ = field;
 }
@@ -146,7 +146,7 @@ QString FieldEdit::explanation() const {
 void FieldEdit::set_text_from_assistive_technology(const QString& text) {
   if (isReadOnly()) return;
   setText(text);
-  if (fields_ != nullptr) fields_->user_change(field_, text.toStdString());
+  if (fields_ != nullptr) fields_->user_change(field_.index(), text.toStdString());
 }
 
 QRect FieldEdit::character_rect(int offset) const {
@@ -257,7 +257,7 @@ void FieldEdit::focusInEvent(QFocusEvent* event) {
 void FieldEdit::focusOutEvent(QFocusEvent* event) {
   kept_ = live_selection();
   if (fields_ != nullptr && focus_loss_tidies(focus_loss(event->reason()))) {
-    fields_->focus_lost(field_);
+    fields_->focus_lost(field_.index());
   }
   QLineEdit::focusOutEvent(event);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "cost_model/field.h"
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
 #include "field_model/text_cell.h"
@@ -36,7 +37,7 @@ class FieldEdit : public QLineEdit {
   FieldEdit(InputKind kind, int max_length, QWidget* parent);
 
   // From here on the box reports to `fields`, as field `field`.
-  void attach(FieldStore& fields, FieldIndex field);
+  void attach(FieldStore& fields, Field field);
   // Reports nothing any more; for the window's destruction.
   void detach();
   // The store it reports to, or null while detached.
@@ -95,7 +96,7 @@ class FieldEdit : public QLineEdit {
   InputKind kind_;
   int max_length_;
   FieldStore* fields_ = nullptr;
-  FieldIndex field_ = 0;
+  Field field_;
   // The caret and selection while the box does not have the focus (QLineEdit
   // drops the selection when the focus leaves).
   Selection kept_;

@@ -21,10 +21,10 @@
 #include "window_model/accessible_name.h"
 #include "window_model/client_extent.h"
 #include "window_model/description_checks.h"
-#include "window_model/window_description.h"
 #include "window_model/mnemonic.h"
 #include "window_model/stacking_order.h"
 #include "window_model/tab_order.h"
+#include "window_model/window_description.h"
 
 namespace abacus {
 
@@ -118,8 +118,8 @@ MainWindow::MainWindow(std::span<const ControlDescription> description, QWidget*
     build(description);
     // The calculator sets the initial texts under its own hold, through the
     // edit boxes, which are its cells.
-    calculator_ = std::make_unique<Calculator>([this](const FieldDefinition& definition) {
-      return make_field_edit_cell(*fields_.at(std::string(definition.name)));
+    calculator_ = std::make_unique<Calculator>([this](FieldIndex field, const FieldDefinition&) {
+      return make_field_edit_cell(*fields_[field]);
     });
     bind_fields();
   } catch (const std::runtime_error&) {
@@ -132,16 +132,17 @@ MainWindow::MainWindow(std::span<const ControlDescription> description, QWidget*
 MainWindow::~MainWindow() {
   // The fields outlive the calculator while QWidget deletes its children;
   // a focus change then must not reach the store.
-  for (const auto& [name, edit] : fields_) edit->detach();
+  for (FieldEdit* edit : fields_) {
+    if (edit != nullptr) edit->detach();
+  }
 }
 
 Calculator& MainWindow::calculator() {
   return *calculator_;
 }
 
-QWidget* MainWindow::control(std::string_view name) const {
-  const auto found = controls_.find(name);
-  return found == controls_.end() ? nullptr : found->second;
+QWidget* MainWindow::control(std::size_t row) const {
+  return row < controls_.size() ? controls_[row] : nullptr;
 }
 
 void MainWindow::build(std::span<const ControlDescription> description) {
@@ -156,24 +157,28 @@ void MainWindow::build(std::span<const ControlDescription> description) {
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   setPalette(palette);
   outer_size_ = QSize(window.width, window.height);
-  controls_.emplace(window.name, this);
+  controls_.assign(description.size(), nullptr);
+  controls_.front() = this;
 
-  for (const ControlDescription& row : description.subspan(1)) {
-    const auto parent = controls_.find(row.parent);
-    QWidget* control = build_control(row, parent->second);
+  const std::vector<std::size_t> parents = parent_rows(description);
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    const ControlDescription& row = description[index];
+    QWidget* control = build_control(row, controls_[parents[index]]);
     control->setObjectName(to_qstring(row.name));
     control->setGeometry(row.left, row.top, row.width, row.height);
-    controls_.emplace(row.name, control);
+    controls_[index] = control;
   }
   const PixelSize extent = client_extent(description);
   controls_extent_ = QSize(extent.width, extent.height);
 
   // Each control is made above those before it; only the layers move.
-  for (const ControlDescription& row : description.subspan(1)) {
-    if (stacking_layer(row.type) == StackingLayer::beneath) control(row.name)->lower();
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    if (stacking_layer(description[index].type) == StackingLayer::beneath) {
+      controls_[index]->lower();
+    }
   }
-  for (const ControlDescription& row : description.subspan(1)) {
-    if (stacking_layer(row.type) == StackingLayer::above) control(row.name)->raise();
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    if (stacking_layer(description[index].type) == StackingLayer::above) controls_[index]->raise();
   }
 
   set_tab_order(description);
@@ -188,15 +193,14 @@ QWidget* MainWindow::build_control(const ControlDescription& row, QWidget* paren
       return make_label(row, parent);
     case ControlType::field: {
       auto* edit = static_cast<FieldEdit*>(make_field(row, parent));
-      fields_.emplace(row.name, edit);
+      fields_[row.field.index()] = edit;
       return edit;
     }
     case ControlType::button: {
+      // The window's one button: the quick clear.
       QWidget* button = make_button(row, parent);
-      if (row.name == kQuickClearButton) {
-        clear_button_ = static_cast<QPushButton*>(button);
-        clear_mnemonic_ = mnemonic_letter(row.text);
-      }
+      clear_button_ = static_cast<QPushButton*>(button);
+      clear_mnemonic_ = mnemonic_letter(row.text);
       return button;
     }
     case ControlType::window:
@@ -208,7 +212,9 @@ QWidget* MainWindow::build_control(const ControlDescription& row, QWidget* paren
 void MainWindow::bind_fields() {
   FieldStore& fields = calculator_->fields();
   const ScopedHold binding(fields);
-  for (const auto& [name, edit] : fields_) edit->attach(fields, fields.index_of(name));
+  for (FieldIndex field = 0; field < fields_.size(); ++field) {
+    fields_[field]->attach(fields, Field::at(field));
+  }
   if (clear_button_ == nullptr) return;
   connect(clear_button_, &QPushButton::clicked, this, [this] { calculator_->quick_clear(); });
   // Alt and its mnemonic click the button wherever the focus is, and leave
@@ -223,9 +229,7 @@ void MainWindow::bind_fields() {
 
 void MainWindow::set_tab_order(std::span<const ControlDescription> description) {
   std::vector<QWidget*> order;
-  for (const std::size_t row : tab_order(description)) {
-    order.push_back(control(description[row].name));
-  }
+  for (const std::size_t row : tab_order(description)) order.push_back(controls_[row]);
   for (std::size_t next = 1; next < order.size(); ++next) {
     QWidget::setTabOrder(order[next - 1], order[next]);
   }

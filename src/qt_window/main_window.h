@@ -2,13 +2,14 @@
 
 #include <QWidget>
 
-#include <map>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "cost_model/calculator.h"
+#include "cost_model/catalogue.h"
 #include "window_model/window_description.h"
 
 class QPushButton;
@@ -36,8 +37,8 @@ class MainWindow : public QWidget {
 
   Calculator& calculator();
 
-  // The control of that name, or nullptr.
-  QWidget* control(std::string_view name) const;
+  // The control of the description's row at `row`, or nullptr past its end.
+  QWidget* control(std::size_t row) const;
 
  protected:
   bool event(QEvent* event) override;
@@ -54,8 +55,8 @@ class MainWindow : public QWidget {
   // size, but never smaller than the controls need.
   void fit_outer_size();
 
-  std::map<std::string, QWidget*, std::less<>> controls_;
-  std::map<std::string, FieldEdit*, std::less<>> fields_;
+  std::vector<QWidget*> controls_;                      // by the row's index in the description
+  std::array<FieldEdit*, kCatalogue.size()> fields_{};  // by the field's index
   QPushButton* clear_button_ = nullptr;
   char clear_mnemonic_ = 0;  // the letter Alt presses the button with
   QSize outer_size_;

@@ -88,12 +88,8 @@ MainPage::MainPage(std::span<const ControlDescription> description)
     : stage_(val::null()), window_(val::null()) {
   try {
     build(description);
-    calculator_ = std::make_unique<Calculator>([this](const FieldDefinition& definition) {
-      const auto found = control_index_.find(definition.name);
-      if (found == control_index_.end() || !controls_[found->second].field) {
-        throw std::runtime_error("no field for " + std::string(definition.name));
-      }
-      return make_field_input_cell(*controls_[found->second].field);
+    calculator_ = std::make_unique<Calculator>([this](FieldIndex field, const FieldDefinition&) {
+      return make_field_input_cell(*fields_[field]);
     });
     bind_fields();
   } catch (const std::runtime_error&) {
@@ -143,18 +139,19 @@ void MainPage::build(std::span<const ControlDescription> description) {
   set_style(window_, "height", pixels(size_.height));
   set_style(window_, "font", font_of(kWindowFontPixels));
   stage_.call<void>("append", window_);
+  window_.set("abacusControl", 0);
   controls_.push_back({&window, window_, nullptr});
-  control_index_.emplace(window.name, 0);
 
+  const std::vector<std::size_t> parents = parent_rows(description);
   for (const ControlDescription& row : description.subspan(1)) {
     const std::size_t index = controls_.size();
     val element = build_control(row, index);
-    const val& parent = controls_[control_index_.find(row.parent)->second].element;
+    const val& parent = controls_[parents[index]].element;
     parent.call<void>("append", element);
     // The layer that shows a cut text lies over its input.
     if (controls_.back().field) parent.call<void>("append", controls_.back().field->cut_text());
     controls_.back().element = element;
-    control_index_.emplace(row.name, index);
+    if (controls_.back().field) fields_[row.field.index()] = controls_.back().field.get();
   }
   tab_order_ = tab_order(description);
   for (const std::size_t index : tab_order_) {
@@ -233,12 +230,11 @@ val MainPage::build_control(const ControlDescription& row, std::size_t index) {
       set_attribute(element, "aria-label", accessible_name(row));
       set_style(element, "color", css_colour(row.text_colour));
       element.set("disabled", !row.enabled);
-      if (row.name == kQuickClearButton) {
-        clear_button_ = index;
-        clear_mnemonic_ = mnemonic_letter(row.text);
-        if (clear_mnemonic_ != 0) {
-          set_attribute(element, "aria-keyshortcuts", std::string("Alt+") + clear_mnemonic_);
-        }
+      // The window's one button: the quick clear.
+      clear_button_ = index;
+      clear_mnemonic_ = mnemonic_letter(row.text);
+      if (clear_mnemonic_ != 0) {
+        set_attribute(element, "aria-keyshortcuts", std::string("Alt+") + clear_mnemonic_);
       }
       listen(element, "click", static_cast<int>(index));
       break;
@@ -246,6 +242,8 @@ val MainPage::build_control(const ControlDescription& row, std::size_t index) {
       throw std::logic_error("the description check lets no second window through");
   }
   set_attribute(element, "data-control", row.name);
+  // Events and the focus lead back to the control by its place, not its name.
+  element.set("abacusControl", index);
   set_place(element, row.left, row.top, row.width, row.height);
   set_style(element, "z-index", std::to_string(z_index(row.type)));
   return element;
@@ -255,7 +253,7 @@ void MainPage::bind_fields() {
   FieldStore& fields = calculator_->fields();
   const ScopedHold binding(fields);
   for (Control& control : controls_) {
-    if (control.field) control.field->attach(fields, fields.index_of(control.row->name));
+    if (control.field) control.field->attach(fields, control.row->field.index());
   }
 }
 
@@ -574,11 +572,10 @@ FieldInput* MainPage::focused_field() const {
 
 FieldInput* MainPage::field_of(const val& element) const {
   if (element.isNull() || element.isUndefined()) return nullptr;
-  const val name = element.call<val>("getAttribute", js_text("data-control"));
-  if (!name.isString()) return nullptr;
-  const auto found = control_index_.find(name.as<std::string>());
-  if (found == control_index_.end()) return nullptr;
-  return controls_[found->second].field.get();
+  const val index = element["abacusControl"];
+  if (!index.isNumber()) return nullptr;
+  const auto control = index.as<std::size_t>();
+  return control < controls_.size() ? controls_[control].field.get() : nullptr;
 }
 
 }  // namespace abacus

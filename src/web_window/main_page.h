@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cost_model/calculator.h"
+#include "cost_model/catalogue.h"
 #include "web_window/field_input.h"
 #include "web_window/field_menu.h"
 #include "web_window/price_list_note.h"
@@ -76,7 +78,7 @@ class MainPage {
   FieldInput* field_of(const emscripten::val& element) const;
 
   std::vector<Control> controls_;
-  std::map<std::string, std::size_t, std::less<>> control_index_;
+  std::array<FieldInput*, kCatalogue.size()> fields_{};  // by the field's index
   std::vector<std::size_t> tab_order_;
   emscripten::val stage_;
   emscripten::val window_;

@@ -62,7 +62,7 @@ void on_paste(FieldControl& field) {
 
 void notify_user_change(FieldControl& field) {
   if (field.fields != nullptr && field.edit != nullptr) {
-    field.fields->user_change(field.field, to_utf8(window_text(field.edit)));
+    field.fields->user_change(field.field.index(), to_utf8(window_text(field.edit)));
   }
 }
 
@@ -333,7 +333,7 @@ void on_field_notification(FieldControl& field, WORD notification) {
       break;
     case EN_KILLFOCUS:
       if (focus_loss_tidies(focus_loss(field.edit, field.focus_taker))) {
-        field.fields->focus_lost(field.field);
+        field.fields->focus_lost(field.field.index());
       }
       break;
     default:

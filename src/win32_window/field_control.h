@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "cost_model/field.h"
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
 #include "field_model/text_cell.h"
@@ -40,7 +41,7 @@ struct FieldControl {
   WNDPROC edit_procedure = nullptr;  // the EDIT's own, which the field's passes messages on to
   HWND tooltip = nullptr;            // the working's tooltip, told of the pointer's moves
   FieldStore* fields = nullptr;      // null until the store is bound, and after the end
-  FieldIndex field = 0;
+  Field field;
   bool writing = false;
   // Nothing has changed the text the EDIT was made with: a write of that
   // same text has nothing to send, not even a message to read it back.
@@ -67,8 +68,8 @@ HWND create_field_control(FieldControl& field, HWND parent, int control_id,
 // Gives the EDIT its field's behaviour: a window procedure of its own in
 // front of the EDIT's, found through the user data. Not the common
 // controls' subclassing, and no tooltip subclass either: under wine those
-// look their subclass up in the server for every message, which made the
-// window's first paint slow. Done once the EDIT's font and margins are set.
+// look their subclass up in the server for every message, which slows the
+// window's first paint. Done once the EDIT's font and margins are set.
 // False when the system refuses.
 bool attach_field_control(FieldControl& field);
 

@@ -37,8 +37,8 @@ constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 // Taken on once the window has first been painted, so that no later repaint
 // of the window flickers under its controls. The first paint covers every
-// control anyway, and clipping 188 of them made the first show slow: under
-// wine it was most of the ShowWindow call.
+// control anyway, and clipping 188 of them during it would take most of the
+// ShowWindow call under wine.
 constexpr DWORD kStyleAfterFirstPaint = WS_CLIPCHILDREN;
 constexpr DWORD kWindowExtendedStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
 
@@ -83,6 +83,7 @@ Win32MainWindow::Win32MainWindow(std::span<const ControlDescription> description
     : description_(description) {
   check_window_description(description_);
   tab_order_ = tab_order(description_);
+  parent_rows_ = parent_rows(description_);
   create_window(description_.front());
   const UINT dpi = dpi_of(window_.get());
   choose_window_font(dpi);
@@ -99,9 +100,8 @@ HWND Win32MainWindow::handle() const {
   return window_.get();
 }
 
-HWND Win32MainWindow::control(std::string_view name) const {
-  const auto found = control_by_name_.find(name);
-  return found == control_by_name_.end() ? nullptr : controls_[found->second].handle;
+HWND Win32MainWindow::control(std::size_t row) const {
+  return row < controls_.size() ? controls_[row].handle : nullptr;
 }
 
 std::string_view Win32MainWindow::name_of(HWND control) const {
@@ -140,7 +140,6 @@ void Win32MainWindow::create_window(const ControlDescription& row) {
                                nullptr, nullptr, GetModuleHandleW(nullptr), this));
   if (window_.get() == nullptr) fail("the system made no window for", row.name);
   controls_.push_back({&row, window_.get()});
-  control_by_name_.emplace(row.name, 0);
   field_brush_.reset(CreateSolidBrush(to_colorref(kFieldBackground)));
 }
 
@@ -151,6 +150,7 @@ void Win32MainWindow::add_tooltips() {
   // Up long enough to be read.
   SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kWorkingShownMilliseconds, 0));
   for (const std::unique_ptr<FieldControl>& field : fields_) {
+    if (field == nullptr) continue;
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     // The field relays the pointer to the tooltip itself (FieldControl).
@@ -167,6 +167,7 @@ void Win32MainWindow::add_tooltips() {
 // a field's description is its working, made when a reader asks for it.
 void Win32MainWindow::annotate_controls() {
   for (const std::unique_ptr<FieldControl>& field : fields_) {
+    if (field == nullptr) continue;
     field->accessible = {to_wide(accessible_name(*control_record(field->edit)->row)),
                          &field_working, &com_apartment_};
   }
@@ -178,9 +179,6 @@ void Win32MainWindow::annotate_controls() {
 }
 
 void Win32MainWindow::create_controls(UINT dpi) {
-  for (std::size_t index = 1; index < description_.size(); ++index) {
-    control_by_name_.emplace(description_[index].name, index);
-  }
   controls_.resize(description_.size(), Control{nullptr, nullptr});
   for (std::size_t index = 1; index < description_.size(); ++index) {
     controls_[index].row = &description_[index];
@@ -193,7 +191,8 @@ void Win32MainWindow::create_controls(UINT dpi) {
     if (handle == nullptr) fail("the system made no control for", row.name);
     controls_[index].handle = handle;
     style_control(controls_[index], dpi);
-    if (row.type == ControlType::button && row.name == kQuickClearButton) {
+    // The window's one button: the quick clear.
+    if (row.type == ControlType::button) {
       clear_button_ = handle;
       clear_mnemonic_ = mnemonic_letter(row.text);
     }
@@ -221,12 +220,12 @@ HWND Win32MainWindow::create_control(const ControlDescription& row, int control_
                              top, width, height, parent, id_menu, GetModuleHandleW(nullptr),
                              nullptr);
     case ControlType::field: {
-      auto& field = *fields_.emplace_back(std::make_unique<FieldControl>());
+      auto& field = *(fields_[row.field.index()] = std::make_unique<FieldControl>());
       field.kind = row.kind;
       field.max_length = row.max_length;
+      field.field = row.field;
       HWND edit = create_field_control(field, parent, control_id, to_wide(row.text), area);
       if (edit != nullptr && !row.enabled) EnableWindow(edit, FALSE);
-      field_by_name_.emplace(row.name, &field);
       return edit;
     }
     case ControlType::button:
@@ -246,19 +245,15 @@ void Win32MainWindow::bind_fields() {
   for (const std::unique_ptr<FieldControl>& field : fields_) {
     if (!attach_field_control(*field)) fail("the system refused the field", name_of(field->edit));
   }
-  calculator_ = std::make_unique<Calculator>([this](const FieldDefinition& definition) {
-    const auto found = field_by_name_.find(definition.name);
-    if (found == field_by_name_.end()) {
-      fail("the window has no edit box for the field", definition.name);
-    }
-    return make_field_cell(*found->second);
+  calculator_ = std::make_unique<Calculator>([this](FieldIndex field, const FieldDefinition&) {
+    return make_field_cell(*fields_[field]);
   });
   FieldStore& fields = calculator_->fields();
   const ScopedHold binding(fields);
   for (const std::unique_ptr<FieldControl>& field : fields_) {
+    if (field == nullptr) continue;
     field->price_list_note = &price_list_note_;
     field->fields = &fields;
-    field->field = fields.index_of(name_of(field->edit));
   }
 }
 
@@ -270,8 +265,8 @@ void Win32MainWindow::choose_window_font(UINT dpi) {
       fonts_.window_line_height(window_.get()) + 2 * system_metric(SM_CYEDGE, dpi);
 }
 
-// A control in a group box lies at the box's place plus its own, each scaled
-// on its own, where it lay when the box was its parent.
+// A control in a group box lies at the box's place plus its own place in the
+// box, each scaled on its own.
 RECT Win32MainWindow::control_area(const ControlDescription& row, UINT dpi) const {
   int height = scaled(row.height, dpi);
   if (row.type == ControlType::field) height = std::max(height, minimum_field_height_);
@@ -286,7 +281,7 @@ RECT Win32MainWindow::control_area(const ControlDescription& row, UINT dpi) cons
 }
 
 const ControlDescription& Win32MainWindow::parent_row(const ControlDescription& row) const {
-  return description_[control_by_name_.find(row.parent)->second];
+  return description_[parent_rows_[static_cast<std::size_t>(&row - description_.data())]];
 }
 
 // One font and one setting of the margins per control: an EDIT lays its
@@ -574,7 +569,9 @@ void Win32MainWindow::on_dpi_changed(UINT dpi, const RECT& suggested) {
 void Win32MainWindow::on_destroy() {
   price_list_note_.hide();
   if (calculator_ != nullptr) calculator_->fields().hold();
-  for (const std::unique_ptr<FieldControl>& field : fields_) field->fields = nullptr;
+  for (const std::unique_ptr<FieldControl>& field : fields_) {
+    if (field != nullptr) field->fields = nullptr;
+  }
   PostQuitMessage(0);
 }
 

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include <map>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cost_model/calculator.h"
+#include "cost_model/catalogue.h"
 #include "win32_window/field_accessibility.h"
 #include "win32_window/field_control.h"
 #include "win32_window/field_fonts.h"
@@ -40,8 +42,8 @@ class Win32MainWindow {
 
   // Null once the window has been destroyed (closed).
   HWND handle() const;
-  // The control of that name, or null.
-  HWND control(std::string_view name) const;
+  // The control of the description's row at `row`, or null past its end.
+  HWND control(std::size_t row) const;
   // The control's name, or the empty text.
   std::string_view name_of(HWND control) const;
   Calculator& calculator();
@@ -103,11 +105,10 @@ class Win32MainWindow {
 
   ComApartment com_apartment_;  // made first, ended last: outlives every control
   std::span<const ControlDescription> description_;
-  std::vector<std::size_t> tab_order_;  // row indices by tab position
-  std::vector<Control> controls_;
-  std::map<std::string, std::size_t, std::less<>> control_by_name_;
-  std::map<std::string_view, FieldControl*, std::less<>> field_by_name_;
-  std::vector<std::unique_ptr<FieldControl>> fields_;
+  std::vector<std::size_t> tab_order_;    // row indices by tab position
+  std::vector<Control> controls_;         // by the row's index in the description
+  std::vector<std::size_t> parent_rows_;  // by the row's index in the description
+  std::array<std::unique_ptr<FieldControl>, kCatalogue.size()> fields_;  // by the field's index
   HWND clear_button_ = nullptr;
   char clear_mnemonic_ = 0;  // the letter Alt presses the button with
   HWND remembered_focus_ = nullptr;

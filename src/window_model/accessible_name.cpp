@@ -1,6 +1,5 @@
 #include "window_model/accessible_name.h"
 
-#include "cost_model/catalogue.h"
 #include "window_model/mnemonic.h"
 
 namespace abacus {
@@ -8,7 +7,7 @@ namespace abacus {
 std::string accessible_name(const ControlDescription& row) {
   switch (row.type) {
     case ControlType::field:
-      return std::string(catalogue_entry(row.name).label);
+      return std::string(row.field.entry().label);
     case ControlType::button:
       return caption_without_marker(row.text);
     default:

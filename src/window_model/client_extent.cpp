@@ -8,9 +8,8 @@ PixelSize client_extent(std::span<const ControlDescription> description,
                         const std::function<PixelEdges(const ControlDescription&)>& place) {
   PixelSize extent;
   if (description.empty()) return extent;
-  const std::string_view window = description.front().name;
   for (const ControlDescription& row : description.subspan(1)) {
-    if (row.parent != window) continue;
+    if (row.parent_group) continue;
     const PixelEdges area = place(row);
     extent.width = std::max(extent.width, area.right);
     extent.height = std::max(extent.height, area.bottom);

@@ -1,9 +1,9 @@
 #include "window_model/description_checks.h"
 
-#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cost_model/catalogue.h"
 
@@ -15,8 +15,11 @@ namespace {
   throw std::runtime_error(what);
 }
 
-bool holds_controls(ControlType type) {
-  return type == ControlType::window || type == ControlType::group_box;
+// The name of the group box at `group`, or its index when the groups table
+// has none there.
+std::string group_name(GroupIndex group) {
+  if (group < group_rows().size()) return std::string(group_rows()[group].name);
+  return "group index " + std::to_string(group);
 }
 
 }  // namespace
@@ -25,33 +28,38 @@ void check_window_description(std::span<const ControlDescription> description) {
   if (description.empty() || description.front().type != ControlType::window) {
     fault("the window description does not start with the window");
   }
-  std::map<std::string_view, ControlType, std::less<>> described;
-  described.emplace(description.front().name, ControlType::window);
-  std::set<std::string_view, std::less<>> fields;
+  std::set<std::string_view, std::less<>> names{description.front().name};
+  std::vector<bool> group_described(group_rows().size(), false);
+  std::vector<bool> field_described(catalogue().size(), false);
   for (const ControlDescription& row : description.subspan(1)) {
-    const auto parent = described.find(row.parent);
-    if (parent == described.end() || !holds_controls(parent->second)) {
-      fault("the control " + std::string(row.name) +
-            " names no window or group box as its parent: \"" + std::string(row.parent) + "\"");
+    if (row.parent_group &&
+        (*row.parent_group >= group_described.size() || !group_described[*row.parent_group])) {
+      fault("the control " + std::string(row.name) + " lies in " + group_name(*row.parent_group) +
+            ", which is not a group box described before it");
     }
-    if (described.contains(row.name)) {
+    if (!names.insert(row.name).second) {
       fault("the control " + std::string(row.name) + " is described twice");
     }
     if (row.type == ControlType::window) {
       fault("the control " + std::string(row.name) + " is a second window");
     }
-    if (row.type == ControlType::field) {
-      try {
-        catalogue_entry(row.name);
-      } catch (const std::out_of_range& error) {
-        fault(error.what());
+    if (row.type == ControlType::group_box) {
+      if (row.group >= group_described.size() || group_described[row.group]) {
+        fault("the group box " + std::string(row.name) + " draws " + group_name(row.group) +
+              ", which no other may");
       }
-      fields.insert(row.name);
+      group_described[row.group] = true;
     }
-    described.emplace(row.name, row.type);
+    if (row.type == ControlType::field) {
+      if (row.name != row.field.name()) {
+        fault("the edit box " + std::string(row.name) + " is named unlike its field " +
+              std::string(row.field.name()));
+      }
+      field_described[row.field.index()] = true;
+    }
   }
   for (const CatalogueEntry& entry : catalogue()) {
-    if (!fields.contains(entry.name)) {
+    if (!field_described[entry.field.index()]) {
       fault("the window has no edit box for the field " + std::string(entry.name));
     }
   }

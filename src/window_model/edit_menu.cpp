@@ -6,16 +6,20 @@ namespace abacus {
 
 namespace {
 
-constexpr std::array kEntries = {
-    EditMenuEntry{EditCommand::undo, "撤销(&U)", false, false},
-    EditMenuEntry{EditCommand::cut, "剪切(&T)", true, false},
-    EditMenuEntry{EditCommand::copy, "复制(&C)", false, true},
-    EditMenuEntry{EditCommand::paste, "粘贴(&P)", false, false},
-    EditMenuEntry{EditCommand::erase, "删除(&D)", false, false},
-    EditMenuEntry{EditCommand::select_all, "全选(&A)", true, true},
-    EditMenuEntry{EditCommand::copy_price_list, "复制全表(&B)", true, true},
-    EditMenuEntry{EditCommand::paste_price_list, "粘贴价格表(&J)", false, true},
-};
+constexpr auto kEntries = [] {
+  using enum Separator;
+  using enum OfferedIn;
+  return std::array{
+      EditMenuEntry{EditCommand::undo, "撤销(&U)", none, editable_boxes},
+      EditMenuEntry{EditCommand::cut, "剪切(&T)", before, editable_boxes},
+      EditMenuEntry{EditCommand::copy, "复制(&C)", none, read_only_boxes_too},
+      EditMenuEntry{EditCommand::paste, "粘贴(&P)", none, editable_boxes},
+      EditMenuEntry{EditCommand::erase, "删除(&D)", none, editable_boxes},
+      EditMenuEntry{EditCommand::select_all, "全选(&A)", before, read_only_boxes_too},
+      EditMenuEntry{EditCommand::copy_price_list, "复制全表(&B)", before, read_only_boxes_too},
+      EditMenuEntry{EditCommand::paste_price_list, "粘贴价格表(&J)", none, read_only_boxes_too},
+  };
+}();
 
 }  // namespace
 
@@ -24,14 +28,14 @@ std::span<const EditMenuEntry> edit_menu_entries() {
 }
 
 bool offered(const EditMenuEntry& entry, bool read_only) {
-  return entry.read_only_too || !read_only;
+  return entry.offered_in == OfferedIn::read_only_boxes_too || !read_only;
 }
 
 std::vector<EditMenuLine> edit_menu_lines(bool read_only) {
   std::vector<EditMenuLine> lines;
   for (const EditMenuEntry& entry : kEntries) {
     if (!offered(entry, read_only)) continue;
-    if (entry.after_separator && !lines.empty()) lines.push_back({});
+    if (entry.separator == Separator::before && !lines.empty()) lines.push_back({});
     lines.push_back({&entry});
   }
   return lines;

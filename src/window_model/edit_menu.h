@@ -22,13 +22,17 @@ enum class EditCommand {
   paste_price_list,
 };
 
+// Whether a separator stands before an entry.
+enum class Separator { none, before };
+
+// Which boxes offer an entry.
+enum class OfferedIn { editable_boxes, read_only_boxes_too };
+
 struct EditMenuEntry {
   EditCommand command;
   std::string_view text;
-  // A separator stands before the entry.
-  bool after_separator;
-  // Offered in a read-only box too.
-  bool read_only_too;
+  Separator separator;
+  OfferedIn offered_in;
 };
 
 // 撤销 | 剪切 复制 粘贴 删除 | 全选 | 复制全表 粘贴价格表

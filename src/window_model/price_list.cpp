@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cost_model/catalogue.h"
+#include "cost_model/field.h"
 #include "cost_model/label_colon.h"
 #include "cost_model/recipes.h"
 #include "field_model/input_kind.h"
@@ -50,12 +50,12 @@ std::string label_key(std::string_view label) {
 
 // How many recipes deep a field sits: 0 for a field no recipe writes, else
 // one more than its deepest ingredient.
-int recipe_depth(std::string_view field) {
+int recipe_depth(Field field) {
   const Recipe* recipe = find_recipe(field);
   if (recipe == nullptr) return 0;
   int depth = 0;
   for (const RecipeTerm& term : recipe->terms()) {
-    depth = std::max(depth, recipe_depth(term.ingredient.name()) + 1);
+    depth = std::max(depth, recipe_depth(term.ingredient) + 1);
   }
   return depth;
 }
@@ -63,29 +63,29 @@ int recipe_depth(std::string_view field) {
 // The fields as the price list knows them, made once from the window's
 // description, the catalogue and the recipes.
 struct PriceListFields {
-  // Field names in tab order, with the labels their lines carry.
-  std::vector<std::string_view> names_in_tab_order;
+  // The fields in tab order, with the labels their lines carry.
+  std::vector<Field> in_tab_order;
   std::vector<std::string_view> labels_in_tab_order;
-  // A label's key to the field's name.
-  std::unordered_map<std::string, std::string_view> by_label;
+  // A label's key to its field: the lines name fields by their labels.
+  std::unordered_map<std::string, Field> by_label;
   std::size_t longest_key = 0;
-  // Field names with every ingredient before the products made from it.
-  std::vector<std::string_view> names_ingredients_first;
+  // The fields with every ingredient before the products made from it.
+  std::vector<Field> ingredients_first;
 
   PriceListFields() {
     const std::span<const ControlDescription> description = window_description();
     for (std::size_t row : tab_order(description)) {
       if (description[row].type != ControlType::field) continue;
-      const CatalogueEntry& entry = catalogue_entry(description[row].name);
-      const std::string_view label = without_label_colon(entry.label);
-      names_in_tab_order.push_back(entry.name);
+      const Field field = description[row].field;
+      const std::string_view label = without_label_colon(field.entry().label);
+      in_tab_order.push_back(field);
       labels_in_tab_order.push_back(label);
       std::string key = label_key(label);
       longest_key = std::max(longest_key, key.size());
-      by_label.emplace(std::move(key), entry.name);
+      by_label.emplace(std::move(key), field);
     }
-    names_ingredients_first = names_in_tab_order;
-    ranges::stable_sort(names_ingredients_first, {}, recipe_depth);
+    ingredients_first = in_tab_order;
+    ranges::stable_sort(ingredients_first, {}, recipe_depth);
   }
 };
 
@@ -232,16 +232,16 @@ bool written_by_the_program(std::string_view text) {
 
 // What the field shows once the line's value has gone in, or no value when
 // the field does not take it. `current` is the field's text before the paste.
-std::optional<std::string> taken_text(const FieldDefinition& field, std::string_view current,
-                                      const PriceLine& line) {
+std::optional<std::string> taken_text(Field field, const FieldDefinition& definition,
+                                      std::string_view current, const PriceLine& line) {
   if (line.value == current || line.copied_value == current) return std::string(current);
   std::optional<std::string> value = value_as_read(line.value);
   if (!value || value->empty()) return value;
-  if (find_recipe(field.name) != nullptr && written_by_the_program(*value)) return value;
-  const bool fits =
-      field.max_length <= 0 || gbk_prefix(*value, field.max_length).size() == value->size();
-  if (!fits || !reads_whole(field.kind, *value)) return std::nullopt;
-  return tidy(field.kind, *value);
+  if (find_recipe(field) != nullptr && written_by_the_program(*value)) return value;
+  const bool fits = definition.max_length <= 0 ||
+                    gbk_prefix(*value, definition.max_length).size() == value->size();
+  if (!fits || !reads_whole(definition.kind, *value)) return std::nullopt;
+  return tidy(definition.kind, *value);
 }
 
 // How the note names a skipped line: by its label as written, or by the line
@@ -276,10 +276,10 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::string price_list_text(const FieldStore& fields, std::string_view line_end) {
   const PriceListFields& layout = price_list_fields();
   std::string text;
-  for (std::size_t line = 0; line < layout.names_in_tab_order.size(); ++line) {
+  for (std::size_t line = 0; line < layout.in_tab_order.size(); ++line) {
     text += layout.labels_in_tab_order[line];
     text += '\t';
-    text += fields.read(layout.names_in_tab_order[line]);
+    text += fields.read(layout.in_tab_order[line].index());
     text += line_end;
   }
   return text;
@@ -324,12 +324,12 @@ PriceListPaste paste_price_list(FieldStore& fields, std::optional<std::string_vi
       skip(line, label_end);
       continue;
     }
-    const FieldIndex field = fields.index_of(found->second);
+    const FieldIndex field = found->second.index();
     const FieldDefinition& definition = fields.definition(field);
     std::optional<std::string> taken;
     if (definition.kind != InputKind::read_only) {
       if (!texts_before[field]) texts_before[field] = fields.read(field);
-      taken = taken_text(definition, *texts_before[field], *split);
+      taken = taken_text(found->second, definition, *texts_before[field], *split);
     }
     if (!taken) {
       skip(line, label_end);
@@ -339,8 +339,8 @@ PriceListPaste paste_price_list(FieldStore& fields, std::optional<std::string_vi
     values[field] = std::move(taken);
   }
 
-  for (std::string_view name : layout.names_ingredients_first) {
-    const FieldIndex field = fields.index_of(name);
+  for (const Field pasted : layout.ingredients_first) {
+    const FieldIndex field = pasted.index();
     if (!values[field]) continue;
     ++paste.filled;
     if (*values[field] != fields.read(field)) fields.write(field, *values[field]);

@@ -7,8 +7,8 @@ namespace abacus {
 namespace {
 
 // Whether the text is wider than the room. A start of it already too wide
-// settles it without measuring the rest: a pasted megabyte, measured whole
-// at every paint, made the window crawl. Drawn characters are a unit wide
+// settles it without measuring the rest, so that a paint costs no more for a
+// pasted megabyte than for a short text. Drawn characters are a unit wide
 // or more, so a start of room + 1 of them is too wide, save where
 // characters of no width fill it; then the whole text is measured.
 bool wider_than_room(std::u16string_view text, int room,

@@ -35,12 +35,12 @@ constexpr GroupRow kGroups[] = {
     {"分组框8", "利润计算工具", {624, 11, 176, 440}, kRed},
 };
 
-using enum Parent;
-
 // The fields group by group, each group top to bottom.
 // Laid out by hand: clang-format would spread each wider row over eight lines.
 // clang-format off
-constexpr FieldRow kFieldRows[] = {
+constexpr auto kFieldRows = [] {
+  using enum Parent;
+  return std::array<FieldRow, kCatalogueRows.size()>{{
     {"编辑框_魔法珍珠", "分组框1", window, "标签1", {16, 29, 85, 17}, {106, 29, 40, 17}, 1},
     {"编辑框_璀璨玫瑰", "分组框1", window, "标签2", {16, 53, 85, 17}, {106, 53, 40, 17}, 2},
     {"编辑框_天然奶酪", "分组框1", window, "标签3", {16, 77, 85, 17}, {106, 77, 40, 17}, 3},
@@ -139,7 +139,8 @@ constexpr FieldRow kFieldRows[] = {
      86, kRed},
     {"编辑框_5实际收益", "分组框8", window, "标签95", {627, 395, 175, 17}, {656, 414, 110, 17},
      85, kRed},
-};
+  }};
+}();
 // clang-format on
 
 constexpr bool every_row_names_a_group() {
@@ -153,20 +154,28 @@ constexpr bool every_row_names_a_group() {
 static_assert(every_row_names_a_group(), "a field row names a group box that kGroups lacks");
 
 constexpr bool every_field_has_one_row() {
-  for (std::size_t place = 0; place < kCatalogueRows.size(); ++place) {
+  for (FieldIndex index = 0; index < kCatalogueRows.size(); ++index) {
     int rows = 0;
-    for (const FieldRow& row : kFieldRows) rows += row.field == Field::at(place) ? 1 : 0;
+    for (const FieldRow& row : kFieldRows) rows += row.field == Field::at(index) ? 1 : 0;
     if (rows != 1) return false;
   }
   return true;
 }
 static_assert(every_field_has_one_row(), "a catalogue field has no row, or more than one");
 
-ControlDescription control(ControlType type, std::string_view name, std::string_view parent,
-                           PixelRectangle place, std::string_view text, Colour colour) {
+// A group box's index in kGroups, looked up while compiling.
+consteval GroupIndex group_index_of(std::string_view name) {
+  GroupIndex index = 0;
+  while (kGroups[index].name != name) ++index;
+  return index;
+}
+
+constexpr ControlDescription control(ControlType type, std::string_view name,
+                                     std::optional<GroupIndex> parent_group, PixelRectangle place,
+                                     std::string_view text, Colour colour) {
   return {.name = name,
           .type = type,
-          .parent = parent,
+          .parent_group = parent_group,
           .left = place.left,
           .top = place.top,
           .width = place.width,
@@ -177,16 +186,16 @@ ControlDescription control(ControlType type, std::string_view name, std::string_
 }
 
 // Disabled labels take no mouse input but look like the enabled ones.
-ControlDescription disabled_label(std::string_view name, PixelRectangle place,
-                                  std::string_view text, Colour colour) {
-  ControlDescription row = control(ControlType::label, name, kWindow, place, text, colour);
+constexpr ControlDescription disabled_label(std::string_view name, PixelRectangle place,
+                                            std::string_view text, Colour colour) {
+  ControlDescription row = control(ControlType::label, name, std::nullopt, place, text, colour);
   row.enabled = false;
   return row;
 }
 
-ControlDescription button(std::string_view name, PixelRectangle place, std::string_view caption,
-                          int tab_position) {
-  ControlDescription row = control(ControlType::button, name, kWindow, place, caption, kBlack);
+constexpr ControlDescription button(std::string_view name, PixelRectangle place,
+                                    std::string_view caption, int tab_position) {
+  ControlDescription row = control(ControlType::button, name, std::nullopt, place, caption, kBlack);
   row.tab_position = tab_position;
   return row;
 }
@@ -195,24 +204,30 @@ constexpr std::size_t kControlCount = 1 + std::size(kGroups) + 2 * std::size(kFi
 
 // The window, its group boxes, each field's label and edit box, then the
 // button and the notes along the bottom edge outside every group box. The
-// window's own size is its outer size, frame included.
-std::array<ControlDescription, kControlCount> make_window_description() {
-  std::array<ControlDescription, kControlCount> rows;
+// window's own size is its outer size, frame included. Made while compiling,
+// so that the field rows' group boxes are looked up then.
+consteval std::array<ControlDescription, kControlCount> make_window_description() {
+  std::array<ControlDescription, kControlCount> rows{};
   std::size_t next = 0;
-  rows[next++] = control(ControlType::window, kWindow, {},
+  rows[next++] = control(ControlType::window, kWindow, std::nullopt,
                          {0, 0, kWindowOuterSize.width, kWindowOuterSize.height},
                          "岚桥出品(配方算盘)", kBlack);
-  for (const GroupRow& group : kGroups) {
-    rows[next++] = control(ControlType::group_box, group.name, kWindow, group.place, group.caption,
-                           group.caption_colour);
+  for (GroupIndex index = 0; index < std::size(kGroups); ++index) {
+    const GroupRow& group = kGroups[index];
+    ControlDescription& box = rows[next++] =
+        control(ControlType::group_box, group.name, std::nullopt, group.place, group.caption,
+                group.caption_colour);
+    box.group = index;
   }
   for (const FieldRow& row : kFieldRows) {
     const CatalogueRow& entry = row.field.entry();
-    const std::string_view parent = row.parent == window ? kWindow : row.group;
-    rows[next++] = control(ControlType::label, row.label_name, parent, row.label, entry.label,
+    const std::optional<GroupIndex> parent_group =
+        row.parent == Parent::window ? std::nullopt : std::optional(group_index_of(row.group));
+    rows[next++] = control(ControlType::label, row.label_name, parent_group, row.label, entry.label,
                            row.label_colour);
-    ControlDescription& edit_box = rows[next++] =
-        control(ControlType::field, entry.name, parent, row.edit_box, entry.initial_text, kBlack);
+    ControlDescription& edit_box = rows[next++] = control(
+        ControlType::field, entry.name, parent_group, row.edit_box, entry.initial_text, kBlack);
+    edit_box.field = row.field;
     edit_box.kind = entry.kind;
     edit_box.max_length = entry.max_length;
     edit_box.tab_position = row.tab_position;
@@ -237,9 +252,20 @@ std::span<const FieldRow> field_rows() {
 }
 
 std::span<const ControlDescription> window_description() {
-  static const std::array<ControlDescription, kControlCount> description =
+  static constexpr std::array<ControlDescription, kControlCount> kDescription =
       make_window_description();
-  return description;
+  return kDescription;
+}
+
+std::vector<std::size_t> parent_rows(std::span<const ControlDescription> description) {
+  std::vector<std::size_t> group_box_rows(std::size(kGroups), 0);
+  std::vector<std::size_t> parents(description.size(), 0);
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    const ControlDescription& row = description[index];
+    if (row.parent_group) parents[index] = group_box_rows.at(*row.parent_group);
+    if (row.type == ControlType::group_box) group_box_rows.at(row.group) = index;
+  }
+  return parents;
 }
 
 }  // namespace abacus

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "cost_model/field.h"
 #include "field_model/input_kind.h"
@@ -31,13 +34,20 @@ inline constexpr PixelSize kWindowOuterSize{818, 620};
 // fields too, whatever the system's colours for a read-only box.
 inline constexpr Colour kFieldBackground{255, 255, 255};
 
+// A group box by its index in group_rows().
+using GroupIndex = std::size_t;
+
 // One row per control of the main window: where it sits, what it shows, how
 // it takes input. Positions are measured from the parent's client area, in
 // pixels at 96 dots per inch. Texts are UTF-8.
 struct ControlDescription {
   std::string_view name{};
   ControlType type = ControlType::label;
-  std::string_view parent{};  // empty for the window itself
+  // The group box that the control is measured from and drawn in; none for
+  // the window and the controls that lie on it.
+  std::optional<GroupIndex> parent_group{};
+  GroupIndex group = 0;  // group boxes only: the one of group_rows() that it draws
+  Field field{};         // fields only
   int left = 0, top = 0, width = 0, height = 0;
   // The window's title, a caption (a button's with "&" before its mnemonic),
   // a label's text or a field's initial text.
@@ -92,6 +102,12 @@ std::span<const FieldRow> field_rows();
 // and initial text and its label's text come from the catalogue. Valid for
 // the whole run.
 std::span<const ControlDescription> window_description();
+
+// The index in `description` of each row's parent: 0, the window, for the
+// window and the controls that lie on it, else the row of the group box that
+// the control's parent_group names. For a description that passed
+// check_window_description.
+std::vector<std::size_t> parent_rows(std::span<const ControlDescription> description);
 
 // The name of the button that Alt+D presses: the quick clear.
 inline constexpr std::string_view kQuickClearButton = "按钮_清零";

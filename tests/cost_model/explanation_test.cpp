@@ -74,7 +74,8 @@ TEST(Explanation, EveryFieldShowsItsRecipeAndWhereItGoesAsTheTablesSay) {
   std::map<std::string, int> shapes;
   for (const CatalogueEntry& entry : catalogue()) {
     SCOPED_TRACE(entry.name);
-    const std::vector<std::string> lines = lines_of(explain_field(calculator.fields(), entry.name));
+    const std::vector<std::string> lines =
+        lines_of(explain_field(calculator.fields(), entry.field));
     std::size_t line = 0;
     if (recipe_of.contains(entry.name)) {
       std::vector<std::string> terms;
@@ -114,7 +115,7 @@ TEST(Explanation, EveryFieldShowsItsRecipeAndWhereItGoesAsTheTablesSay) {
 struct WorkingCase {
   std::string_view name;
   std::vector<std::pair<std::string_view, std::string_view>> typed;
-  std::string_view field;
+  Field field;
   std::string_view explanation;
 };
 
@@ -189,7 +190,7 @@ TEST(Explanation, AgreesWithEveryFigureAndChangesNothing) {
   testing::WriteTrace trace(fields);
   for (const CatalogueEntry& entry : catalogue()) {
     SCOPED_TRACE(entry.name);
-    const std::vector<std::string> lines = lines_of(explain_field(fields, entry.name));
+    const std::vector<std::string> lines = lines_of(explain_field(fields, entry.field));
     const bool computed = entry.role == Role::intermediate_product ||
                           entry.role == Role::final_product || entry.role == Role::profit_output;
     if (computed) {
@@ -205,7 +206,7 @@ TEST(Explanation, AgreesWithEveryFigureAndChangesNothing) {
 struct DisagreementCase {
   std::string_view name;
   std::vector<std::pair<std::string_view, std::string_view>> typed;
-  std::string_view field;
+  Field field;
   std::string_view explanation;
 };
 
@@ -274,10 +275,10 @@ TEST(Explanation, AfterTheQuickClearEveryWorkingMatchesItsField) {
   fields.user_change("编辑框_售价", "100");
   calculator.quick_clear();
   for (const CatalogueEntry& entry : catalogue()) {
-    if (!find_recipe(entry.name) && entry.role != Role::profit_output) continue;
+    if (!find_recipe(entry.field) && entry.role != Role::profit_output) continue;
     SCOPED_TRACE(entry.name);
     const std::string shown = fields.read(entry.name);
-    EXPECT_EQ(lines_of(explain_field(fields, entry.name)).at(2),
+    EXPECT_EQ(lines_of(explain_field(fields, entry.field)).at(2),
               shown.empty() ? "框中为空；按此式为 0" : "= " + shown);
   }
 }

@@ -60,7 +60,7 @@ TEST_F(FieldStoreTest, WritingTheSameTextRunsTheHandlerAgain) {
 TEST_F(FieldStoreTest, NullTextEmptiesTheFieldAndNotifies) {
   store.write("price", "5");
   log_runs("price");
-  store.write("price", static_cast<const char*>(nullptr));
+  store.write("price", std::string_view());
   EXPECT_EQ(store.read("price"), "");
   EXPECT_EQ(log, std::vector<std::string>{"run price"});
 }
@@ -165,8 +165,9 @@ class CountingCell final : public TextCell {
 TEST(FieldStoreCells, TheStoreKeepsTextsInTheCellsItIsGiven) {
   int sets = 0;
   std::vector<CountingCell*> cells;
-  FieldStore store(kFields, [&](const FieldDefinition& definition) {
-    EXPECT_FALSE(definition.name.empty());
+  FieldStore store(kFields, [&](FieldIndex field, const FieldDefinition& definition) {
+    EXPECT_EQ(definition.name, kFields[field].name);
+    EXPECT_EQ(field, cells.size());
     auto cell = std::make_unique<CountingCell>(sets);
     cells.push_back(cell.get());
     return cell;
@@ -185,7 +186,7 @@ TEST(FieldStoreCells, TheStoreKeepsTextsInTheCellsItIsGiven) {
 TEST(FieldStoreCells, UserChangeSetsTheCellOnlyWhenItsTextDiffers) {
   int sets = 0;
   std::vector<CountingCell*> cells;
-  FieldStore store(kFields, [&](const FieldDefinition&) {
+  FieldStore store(kFields, [&](FieldIndex, const FieldDefinition&) {
     auto cell = std::make_unique<CountingCell>(sets);
     cells.push_back(cell.get());
     return cell;
@@ -288,7 +289,6 @@ TEST_F(FieldStoreTest, AnUnknownNameThrowsOutOfRangeNamingIt) {
   expect_names_field([&] { store.index_of(name); });
   expect_names_field([&] { store.read(name); });
   expect_names_field([&] { store.write(name, "1"); });
-  expect_names_field([&] { store.write(name, static_cast<const char*>(nullptr)); });
   expect_names_field([&] { store.bind(name, [] {}); });
   expect_names_field([&] { store.user_change(name, "1"); });
   expect_names_field([&] { store.focus_lost(name); });

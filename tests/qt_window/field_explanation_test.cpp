@@ -98,7 +98,7 @@ TEST_F(FieldExplanationTest, TheAccessibleDescriptionIsTheWorkingMadeWhenAsked) 
   // Every field's description is the shared working of that field.
   for (const CatalogueEntry& entry : catalogue()) {
     EXPECT_EQ(accessible(control(entry.name))->text(QAccessible::Description).toStdString(),
-              explain_field(fields(), entry.name))
+              explain_field(fields(), entry.field))
         << entry.name;
   }
 }
@@ -112,7 +112,7 @@ TEST_P(SharedExplanationCases, TheWorkingNeverShowsAResultTheFieldDoesNotHold) {
   const SharedExplanationCase& row = GetParam();
   run(row.field, row.steps);
   if (HasFatalFailure()) return;
-  const QString working = QString::fromStdString(explain_field(fields(), row.field.index()));
+  const QString working = QString::fromStdString(explain_field(fields(), row.field));
   const QStringList lines = working.split(QLatin1Char('\n'));
   ASSERT_GE(lines.size(), 3) << working.toStdString();
   EXPECT_EQ(lines.at(2), to_qstring(row.result_line)) << working.toStdString();
@@ -165,9 +165,9 @@ TEST(FieldAccessibility, EveryFieldDescribesItsWorkingWhenAccessibilityIsOnFromT
     MainWindow window;
     for (const CatalogueEntry& entry : catalogue()) {
       QAccessibleInterface* field =
-          QAccessible::queryAccessibleInterface(window.control(entry.name));
+          QAccessible::queryAccessibleInterface(control_named(window, entry.name));
       EXPECT_EQ(field->text(QAccessible::Description).toStdString(),
-                explain_field(window.calculator().fields(), entry.name))
+                explain_field(window.calculator().fields(), entry.field))
           << entry.name;
     }
   }

@@ -9,6 +9,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,12 +30,14 @@ QString to_qstring(std::string_view text) {
 using MainWindowBuild = ShownWindowTest;
 
 TEST_F(MainWindowBuild, EveryControlSitsWhereItsRowPutsIt) {
-  for (const ControlDescription& row : window_description()) {
-    if (row.type == ControlType::window) continue;
+  const std::span<const ControlDescription> description = window_description();
+  const std::vector<std::size_t> parents = parent_rows(description);
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    const ControlDescription& row = description[index];
     QWidget* widget = control(row.name);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->geometry(), QRect(row.left, row.top, row.width, row.height)) << row.name;
-    EXPECT_EQ(widget->parentWidget(), control(row.parent)) << row.name;
+    EXPECT_EQ(widget->parentWidget(), window_->control(parents[index])) << row.name;
     EXPECT_TRUE(widget->isVisible()) << row.name;
     EXPECT_EQ(widget->isEnabled(), row.enabled) << row.name;
   }

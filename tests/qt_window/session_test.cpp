@@ -19,6 +19,7 @@
 
 #include "qt_window/main_window.h"
 #include "session/front_end.h"
+#include "window_test_support.h"
 
 namespace abacus::session {
 namespace {
@@ -83,7 +84,7 @@ class QtSessionWindow final : public SessionWindow {
     fields_.clear();
     for (FieldIndex field = 0; field < window_->calculator().fields().size(); ++field) {
       fields_.push_back(qobject_cast<QLineEdit*>(
-          window_->control(window_->calculator().fields().definition(field).name)));
+          control_named(*window_, window_->calculator().fields().definition(field).name)));
     }
   }
 
@@ -91,7 +92,7 @@ class QtSessionWindow final : public SessionWindow {
     switch (step.kind) {
       case StepKind::click: {
         QWidget* control =
-            window_->control(control_names_.at(static_cast<std::size_t>(step.target)));
+            control_named(*window_, control_names_.at(static_cast<std::size_t>(step.target)));
         // Two clicks in one place would make a double click.
         const QPoint at = control->rect().center() + QPoint(left_of_centre_ ? -6 : 6, 0);
         left_of_centre_ = !left_of_centre_;

@@ -21,6 +21,7 @@
 #include "window_model/error_box_text.h"
 #include "window_model/window_description.h"
 #include "window_model/window_placement.h"
+#include "window_test_support.h"
 
 namespace abacus {
 namespace {
@@ -110,7 +111,7 @@ RunRecord run_and_close() {
       record.frame_after_start = window.frameGeometry();
       record.screen = QGuiApplication::primaryScreen()->geometry();
       record.focus_after_start = window.focusWidget();
-      record.first_field = window.control("编辑框_魔法珍珠");
+      record.first_field = control_named(window, "编辑框_魔法珍珠");
       window.close();
     });
   };

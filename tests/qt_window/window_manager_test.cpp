@@ -119,7 +119,7 @@ class UnderWindowManager : public ::testing::Test {
   void expect_every_control_in_place() {
     for (const ControlDescription& row : window_description()) {
       if (row.type == ControlType::window) continue;
-      EXPECT_EQ(window_->control(row.name)->geometry(),
+      EXPECT_EQ(control_named(*window_, row.name)->geometry(),
                 QRect(row.left, row.top, row.width, row.height))
           << row.name;
     }

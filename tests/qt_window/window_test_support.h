@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -33,6 +34,17 @@ inline void PrintTo(const QPoint& point, std::ostream* out) {
 }
 
 namespace abacus {
+
+// The control that `window`, built from the window's description, made for
+// the row named `name`, or nullptr: the tests find controls by the names that
+// the description gives them.
+inline QWidget* control_named(const MainWindow& window, std::string_view name) {
+  const auto rows = window_description();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (rows[row].name == name) return window.control(row);
+  }
+  return nullptr;
+}
 
 // The window's outer size, as its description gives it.
 inline QSize described_outer_size() {
@@ -80,7 +92,7 @@ class ShownWindowTest : public ::testing::Test {
   FieldStore& fields() { return window_->calculator().fields(); }
 
   QWidget* control(std::string_view name) const {
-    QWidget* found = window_->control(name);
+    QWidget* found = control_named(*window_, name);
     EXPECT_NE(found, nullptr) << "no control named " << name;
     return found;
   }

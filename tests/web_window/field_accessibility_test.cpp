@@ -98,7 +98,7 @@ void expect_every_fields_working(const Calculator& calculator) {
     const auto control = found.find(name);
     const std::string shown = control == found.end() ? "" : control->second.description;
     differ(differences, name, "description", shown,
-           as_one_line(explain_field(calculator.fields(), name)));
+           as_one_line(explain_field(calculator.fields(), row.field)));
   }
   EXPECT_EQ(differences, "");
 }
@@ -116,7 +116,7 @@ void expect_workings_as_the_focus_reaches_them(const Calculator& calculator) {
       differences += "the focus is in \"" + answer.at(0) + "\", expected " + name + "\n";
     } else if (control.type == ControlType::field) {
       const AccessibleControl shown = accessible_control(answer, 0);
-      const std::string working = explain_field(calculator.fields(), name);
+      const std::string working = explain_field(calculator.fields(), control.field);
       differ(differences, name, "description", shown.description, as_one_line(working));
       differ(differences, name, "tooltip", shown.title, working);
     }
@@ -151,11 +151,11 @@ TEST(FieldAccessibility, WorkingsFollowATypedPrice) {
 // made as the pointer comes onto the field.)
 TEST(FieldAccessibility, TheFocusedFieldsWorkingFollowsItsText) {
   web_page::ask("open");
-  const std::string_view crystal = "编辑框_魔力结晶";
+  constexpr Field crystal = "编辑框_魔力结晶";
   web_page::ask("focus_at_end", {crystal});
   web_page::ask("type", {"7"});
   Calculator calculator;
-  calculator.fields().user_change(calculator.fields().index_of(crystal), "7");
+  calculator.fields().user_change(crystal.index(), "7");
   const auto answer = web_page::ask("accessible_focused");
   EXPECT_EQ(answer.at(3), as_one_line(explain_field(calculator.fields(), crystal)));
 }

@@ -58,19 +58,20 @@ TEST(Win32AccessibilityTest, AFieldDescribesItsWorkingWithTheCurrentNumbers) {
   constexpr std::string_view kCrystal = "编辑框_魔力结晶";
   HWND crystal = driver.control(kCrystal);
   const FieldStore& fields = driver.fields();
-  EXPECT_EQ(accessible_text(crystal, Property::description), explain_field(fields, kCrystal));
+  EXPECT_EQ(accessible_text(crystal, Property::description),
+            explain_field(fields, catalogue_entry(kCrystal).field));
 
   driver.focus("编辑框_魔法珍珠");
   driver.type("5");
   const std::optional<std::string> after = accessible_text(crystal, Property::description);
-  EXPECT_EQ(after, explain_field(fields, kCrystal));
+  EXPECT_EQ(after, explain_field(fields, catalogue_entry(kCrystal).field));
   ASSERT_TRUE(after.has_value());
   EXPECT_NE(after->find("= 2 × 5 + 2 × 0"), std::string::npos) << *after;
 
   // An ingredient says where it goes, a product's product both parts.
   for (const std::string_view name : {"编辑框_魔法珍珠", "编辑框_上级元素结晶", "编辑框_总售价"}) {
     EXPECT_EQ(accessible_text(driver.control(name), Property::description),
-              explain_field(fields, name))
+              explain_field(fields, catalogue_entry(name).field))
         << name;
   }
 }

@@ -250,7 +250,7 @@ TEST(Win32MainWindowTest, LabelsLieAboveFieldsAndGroupBoxesBeneathEverything) {
     return std::ranges::find(stacking, name) - stacking.begin();
   };
   for (const ControlDescription& row : window_description().subspan(1)) {
-    if (row.parent != window_description().front().name) continue;
+    if (row.parent_group) continue;
     if (row.type == ControlType::label) {
       EXPECT_LT(depth(row.name), depth(kPearl)) << row.name;
     }

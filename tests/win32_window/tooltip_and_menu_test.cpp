@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "cost_model/catalogue.h"
 #include "cost_model/explanation.h"
 #include "shared_steps.h"
 #include "win32_window/wide_text.h"
@@ -49,7 +50,7 @@ TEST_P(SharedExplanationCaseTest, TheWorkingNeverShowsAResultTheFieldDoesNotHold
   if (HasFatalFailure()) return;
   std::string working = tooltip_text(driver, row.field.name());
   std::erase(working, '\r');
-  EXPECT_EQ(working, explain_field(driver.fields(), row.field.index()));
+  EXPECT_EQ(working, explain_field(driver.fields(), row.field));
   std::vector<std::string> lines;
   for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
     end = working.find('\n', start);

@@ -85,7 +85,11 @@ FieldStore& WindowDriver::fields() {
 }
 
 HWND WindowDriver::control(std::string_view name) const {
-  HWND handle = window_->control(name);
+  // The tests name controls as the description does.
+  const auto rows = window_description();
+  std::size_t row = 0;
+  while (row < rows.size() && rows[row].name != name) ++row;
+  HWND handle = window_->control(row);
   EXPECT_NE(handle, nullptr) << "no control " << name;
   return handle;
 }

@@ -21,7 +21,8 @@ namespace abacus {
 enum class DescriptionDamage {
   no_rows,                  // every row goes
   window_not_first,         // the first two rows swap
-  last_row_reparented,      // the last row's parent becomes `value`
+  last_row_reparented,      // the last row's parent becomes group box `group`
+  group_box_redrawn,        // group box `row` draws group `group`
   row_moved_to_the_end,     // `row` goes after every other row
   last_row_twice,           // the last row is described again
   second_window,            // a copy of the window named `value`, inside the first
@@ -35,6 +36,7 @@ struct DescriptionDamageCase {
   std::string_view row;
   std::string_view value;
   std::string_view fault;  // a part of the message
+  GroupIndex group = 0;
 };
 
 inline void PrintTo(const DescriptionDamageCase& value, std::ostream* out) {
@@ -43,10 +45,10 @@ inline void PrintTo(const DescriptionDamageCase& value, std::ostream* out) {
 
 // The damage that the start-up tests build their broken program with.
 inline constexpr DescriptionDamageCase kUnknownParent{
-    "UnknownParent", DescriptionDamage::last_row_reparented, {}, "分组框9", "分组框9"};
+    "UnknownParent", DescriptionDamage::last_row_reparented, {}, {}, "group index 8", 8};
 
 inline constexpr DescriptionDamageCase kDescriptionDamageCases[] = {
-    // name, damage, row, value, fault
+    // name, damage, row, value, fault, group
     {"Empty", DescriptionDamage::no_rows, {}, {}, "does not start with the window"},
     {"WindowNotFirst",
      DescriptionDamage::window_not_first,
@@ -54,7 +56,18 @@ inline constexpr DescriptionDamageCase kDescriptionDamageCases[] = {
      {},
      "does not start with the window"},
     kUnknownParent,
-    {"LabelAsParent", DescriptionDamage::last_row_reparented, {}, "标签1", "标签1"},
+    {"GroupBoxDrawnTwice",
+     DescriptionDamage::group_box_redrawn,
+     "分组框2",
+     {},
+     "分组框2 draws 分组框1",
+     0},
+    {"GroupBoxPastTheGroups",
+     DescriptionDamage::group_box_redrawn,
+     "分组框8",
+     {},
+     "分组框8 draws group index 8",
+     8},
     {"ParentDescribedAfterTheChild",
      DescriptionDamage::row_moved_to_the_end,
      "分组框4",
@@ -84,7 +97,10 @@ inline std::vector<ControlDescription> damaged_description(const DescriptionDama
       std::swap(rows[0], rows[1]);
       break;
     case DescriptionDamage::last_row_reparented:
-      rows.back().parent = damage.value;
+      rows.back().parent_group = damage.group;
+      break;
+    case DescriptionDamage::group_box_redrawn:
+      named(damage.row)->group = damage.group;
       break;
     case DescriptionDamage::row_moved_to_the_end: {
       const auto row = named(damage.row);
@@ -97,7 +113,6 @@ inline std::vector<ControlDescription> damaged_description(const DescriptionDama
     case DescriptionDamage::second_window: {
       ControlDescription window = rows.front();
       window.name = damage.value;
-      window.parent = rows.front().name;
       rows.push_back(window);
       break;
     }

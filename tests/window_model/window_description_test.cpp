@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,7 @@ TEST(WindowDescription, EveryCatalogueFieldHasItsEditBoxWithTheCataloguesKindAnd
     ASSERT_NE(found, rows.end()) << entry.name << " has no edit box";
     const ControlDescription& row = *found->second;
     EXPECT_EQ(row.type, ControlType::field) << entry.name;
+    EXPECT_EQ(row.field, entry.field) << entry.name;
     EXPECT_EQ(row.kind, entry.kind) << entry.name;
     EXPECT_EQ(row.max_length, entry.max_length) << entry.name;
   }
@@ -111,29 +113,32 @@ TEST(WindowDescription, EachFieldHasItsLabelBesideIt) {
       EXPECT_LT(label->top, field.top) << field.name;
       continue;
     }
-    EXPECT_EQ(label->parent, field.parent) << field.name;
+    EXPECT_EQ(label->parent_group, field.parent_group) << field.name;
     EXPECT_EQ(label->top, field.top) << field.name;
     EXPECT_LT(label->left, field.left) << field.name;
   }
 }
 
 TEST(WindowDescription, ParentsAreTheWindowOrAGroupBoxThatHoldsControls) {
-  const auto rows = rows_by_name();
+  const std::span<const ControlDescription> description = window_description();
+  const std::vector<std::size_t> parents = parent_rows(description);
+  EXPECT_FALSE(description.front().parent_group);
   std::map<std::string_view, int> children;
-  for (const ControlDescription& row : window_description()) {
-    if (row.type == ControlType::window) {
-      EXPECT_TRUE(row.parent.empty());
-      continue;
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    const ControlDescription& row = description[index];
+    const ControlDescription& parent = description[parents[index]];
+    if (row.parent_group) {
+      EXPECT_EQ(parent.type, ControlType::group_box) << row.name;
+      EXPECT_EQ(parent.group, *row.parent_group) << row.name;
+      EXPECT_LT(parents[index], index) << row.name;
+    } else {
+      EXPECT_EQ(parents[index], 0U) << row.name;
     }
-    const auto parent = rows.find(row.parent);
-    ASSERT_NE(parent, rows.end()) << row.name << " names the unknown parent " << row.parent;
-    const ControlType parent_type = parent->second->type;
-    EXPECT_TRUE(parent_type == ControlType::window || parent_type == ControlType::group_box)
-        << row.name;
     if (row.type == ControlType::group_box) {
-      EXPECT_EQ(parent_type, ControlType::window) << row.name;
+      EXPECT_FALSE(row.parent_group) << row.name;
+      EXPECT_EQ(row.name, group_rows()[row.group].name);
     }
-    ++children[row.parent];
+    ++children[parent.name];
   }
   EXPECT_EQ(children["分组框4"], 16);
   EXPECT_EQ(children["分组框6"], 14);
@@ -141,10 +146,11 @@ TEST(WindowDescription, ParentsAreTheWindowOrAGroupBoxThatHoldsControls) {
 }
 
 TEST(WindowDescription, EveryControlLiesInsideItsParent) {
-  const auto rows = rows_by_name();
-  for (const ControlDescription& row : window_description()) {
-    if (row.type == ControlType::window) continue;
-    const ControlDescription& parent = *rows.at(row.parent);
+  const std::span<const ControlDescription> description = window_description();
+  const std::vector<std::size_t> parents = parent_rows(description);
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    const ControlDescription& row = description[index];
+    const ControlDescription& parent = description[parents[index]];
     const bool in_window = parent.type == ControlType::window;
     const int width = in_window ? kClientWidth : parent.width;
     const int height = in_window ? kClientHeight : parent.height;

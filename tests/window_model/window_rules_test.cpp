@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,21 +21,24 @@
 namespace abacus {
 namespace {
 
-ControlDescription row(std::string_view name, ControlType type, std::string_view parent,
+// A row on the window, or in the group box `parent_group`.
+ControlDescription row(std::string_view name, ControlType type,
+                       std::optional<GroupIndex> parent_group = std::nullopt,
                        int tab_position = 0) {
-  return {.name = name, .type = type, .parent = parent, .tab_position = tab_position};
+  return {.name = name, .type = type, .parent_group = parent_group, .tab_position = tab_position};
+}
+
+// The group box that draws group `group`.
+ControlDescription box(std::string_view name, GroupIndex group) {
+  return {.name = name, .type = ControlType::group_box, .group = group};
 }
 
 TEST(StackingOrder, LabelsLieOnTopThenFieldsByTabPositionThenGroupBoxes) {
   const ControlDescription rows[] = {
-      row("window", ControlType::window, {}),
-      row("box 1", ControlType::group_box, "window"),
-      row("field b", ControlType::field, "box 1", 2),
-      row("label a", ControlType::label, "box 1"),
-      row("field a", ControlType::field, "box 1", 1),
-      row("box 2", ControlType::group_box, "window"),
-      row("label b", ControlType::label, "box 2"),
-      row("button", ControlType::button, "window", 3),
+      row("window", ControlType::window),       box("box 1", 0),
+      row("field b", ControlType::field, 0, 2), row("label a", ControlType::label, 0),
+      row("field a", ControlType::field, 0, 1), box("box 2", 1),
+      row("label b", ControlType::label, 1),    row("button", ControlType::button, std::nullopt, 3),
   };
   std::vector<std::string_view> names;
   for (const std::size_t index : stacking_order(rows)) names.push_back(rows[index].name);
@@ -55,10 +59,10 @@ TEST(StackingOrder, EveryLabelOfTheWindowLiesAboveEveryFieldAndEveryFieldAboveEv
 
 TEST(ClientExtent, ReachesTheFarthestEdgeOfTheWindowsOwnControlsOnly) {
   ControlDescription rows[] = {
-      row("window", ControlType::window, {}),
-      row("box", ControlType::group_box, "window"),
-      row("inside the box", ControlType::field, "box"),
-      row("button", ControlType::button, "window"),
+      row("window", ControlType::window),
+      box("box", 0),
+      row("inside the box", ControlType::field, 0),
+      row("button", ControlType::button),
   };
   rows[1].left = 10, rows[1].top = 20, rows[1].width = 100, rows[1].height = 300;
   // Farther than anything, but measured from the box: it does not count.
@@ -68,7 +72,7 @@ TEST(ClientExtent, ReachesTheFarthestEdgeOfTheWindowsOwnControlsOnly) {
   // Where a toolkit places the rows is its own: here twice as large.
   const PixelSize doubled = client_extent(rows, [](const ControlDescription& placed) {
     return PixelEdges{2 * placed.left, 2 * placed.top, 2 * (placed.left + placed.width),
-                          2 * (placed.top + placed.height)};
+                      2 * (placed.top + placed.height)};
   });
   EXPECT_EQ(doubled, (PixelSize{500, 640}));
 }
@@ -111,7 +115,7 @@ TEST(AccessibleName, AFieldIsCalledByItsLabelAndTheButtonByItsCaptionAsRead) {
 }
 
 TEST(FigureFitting, TheLongestTypedNumberIsTheLimitInNines) {
-  ControlDescription field = row("field", ControlType::field, "window");
+  ControlDescription field = row("field", ControlType::field);
   field.max_length = 6;
   EXPECT_EQ(longest_typed_number(field), u"999999");
   field.max_length = 0;

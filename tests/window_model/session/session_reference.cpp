@@ -34,8 +34,9 @@ class Reference::Cell final : public TextCell {
 Reference::Reference(Toolkit toolkit)
     : toolkit_(toolkit), clipboard_(utf16_of(kStartingClipboard)) {
   const auto description = window_description();
-  calculator_ = std::make_unique<Calculator>(
-      [this](const FieldDefinition&) { return std::make_unique<Cell>(boxes_.emplace_back()); });
+  calculator_ = std::make_unique<Calculator>([this](FieldIndex, const FieldDefinition&) {
+    return std::make_unique<Cell>(boxes_.emplace_back());
+  });
   FieldStore& fields = calculator_->fields();
   for (const std::size_t row : tab_order(description)) {
     const ControlDescription& control = description[row];
