@@ -107,6 +107,7 @@ MainPage::MainPage(std::span<const ControlDescription> description)
   listen(document(), "keydown", kDocument);
   listen(document(), "pointerdown", kDocument);
   listen(val::global("window"), "resize", kViewport);
+  listen(val::global("window"), "orientationchange", kViewport);
   listen(val::global("window"), "blur", kViewport);
   fit_to_screen();
   update_descriptions(this);
@@ -282,7 +283,7 @@ void MainPage::receive_clipboard(int request, val text) {
 void MainPage::on_event(int receiver, val& event) {
   const std::string type = event["type"].as<std::string>();
   if (receiver == kViewport) {
-    if (type == "resize") fit_to_screen();
+    if (type == "resize" || type == "orientationchange") fit_to_screen();
     // The window is left for another: its menu closes, the field tidies.
     if (type == "blur" && menu_->is_open()) {
       FieldInput* field = menu_field_;
@@ -322,6 +323,8 @@ void MainPage::on_event(int receiver, val& event) {
 void MainPage::on_field_event(FieldInput& field, std::string_view type, val& event) {
   if (type == "beforeinput") {
     field.on_before_input(event);
+    // The field's own Undo and Redo change it with no input event.
+    schedule_descriptions();
   } else if (type == "input") {
     field.on_input(event);
     schedule_descriptions();
@@ -405,7 +408,7 @@ void MainPage::on_key_down(val& event) {
     open_menu(*field, std::nullopt);
     return;
   }
-  field->on_key_down(event);
+  if (field->on_key_down(event)) schedule_descriptions();
 }
 
 void MainPage::on_clipboard(int request, const val& text) {
@@ -427,7 +430,12 @@ void MainPage::on_clipboard(int request, const val& text) {
 }
 
 void MainPage::fit_to_screen() {
-  const double screen_width = val::global("window")["innerWidth"].as<double>();
+  // The screen is measured with the stage folded away: on a phone a page
+  // wider than the screen widens the viewport it is measured in, and a
+  // window fitted to the old, wider screen would keep it that wide.
+  set_style(stage_, "width", "0px");
+  set_style(stage_, "height", "0px");
+  const double screen_width = document()["documentElement"]["clientWidth"].as<double>();
   const double scale = std::min(1.0, screen_width / size_.width);
   set_style(stage_, "width", std::to_string(size_.width * scale) + "px");
   set_style(stage_, "height", std::to_string(size_.height * scale) + "px");
@@ -471,7 +479,7 @@ void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> p
   const std::u16string text = field.text();
   const EditMenuContext box{
       .read_only = field.read_only(),
-      .can_undo = document().call<bool>("queryCommandEnabled", js_text("undo")),
+      .can_undo = field.can_undo(),
       .has_selection = !selection.empty(),
       .whole_text_selected =
           selection.start() == 0 && selection.end() == static_cast<int>(text.size()),
@@ -514,7 +522,8 @@ void MainPage::run(EditCommand command, FieldInput& field) {
   };
   switch (command) {
     case EditCommand::undo:
-      edit("undo");
+      field.undo();
+      schedule_descriptions();
       break;
     case EditCommand::cut:
       edit("cut");
