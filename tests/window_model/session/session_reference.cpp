@@ -6,6 +6,7 @@
 #include "window_model/edit_menu.h"
 #include "window_model/price_list.h"
 #include "window_model/tab_order.h"
+#include "window_model/utf16_characters.h"
 #include "window_model/utf16_text.h"
 #include "window_model/window_description.h"
 
