@@ -7,6 +7,7 @@
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
 #include "window_model/shown_field_text.h"
+#include "window_model/utf16_characters.h"
 #include "window_model/utf16_text.h"
 
 namespace abacus {
@@ -202,6 +203,7 @@ void FieldInput::on_composition_end(const val& event) {
 bool FieldInput::on_key_down(val& event) {
   const bool alt_held = event["altKey"].as<bool>() && !event["ctrlKey"].as<bool>();
   if (!key_types_into_field(alt_held) && types_text(event)) event.call<void>("preventDefault");
+  if (read_only()) move_read_only_caret(event);
   // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z (Cmd on a Mac) go to the field's own
   // history, never to the browser's. The letter as typed, or the key where
   // it stands on a keyboard that types no Latin letter.
@@ -225,6 +227,49 @@ bool FieldInput::on_key_down(val& event) {
     redo();
   }
   return text() != before;
+}
+
+// A read-only input in a browser has no caret that the arrows move; the
+// edit boxes of the other windows have one.
+void FieldInput::move_read_only_caret(val& event) {
+  if (event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>()) {
+    return;
+  }
+  const std::string key = event["key"].as<std::string>();
+  if (key != "ArrowLeft" && key != "ArrowRight" && key != "Home" && key != "End") return;
+  event.call<void>("preventDefault");
+  const std::u16string whole = text();
+  const int length = static_cast<int>(whole.size());
+  Selection selection = live_selection();
+  const auto step_back = [&](int at) {
+    if (at <= 0) return 0;
+    const auto before = static_cast<std::size_t>(at);
+    const bool pair =
+        at >= 2 && is_low_surrogate(whole[before - 1]) && is_high_surrogate(whole[before - 2]);
+    return at - (pair ? 2 : 1);
+  };
+  const auto step_on = [&](int at) {
+    if (at >= length) return length;
+    return at + static_cast<int>(character_units(whole, static_cast<std::size_t>(at)));
+  };
+  int to = 0;
+  if (key == "Home") {
+    to = 0;
+  } else if (key == "End") {
+    to = length;
+  } else if (key == "ArrowLeft") {
+    to = !selection.empty() && !event["shiftKey"].as<bool>() ? selection.start()
+                                                             : step_back(selection.cursor);
+  } else {
+    to = !selection.empty() && !event["shiftKey"].as<bool>() ? selection.end()
+                                                             : step_on(selection.cursor);
+  }
+  if (event["shiftKey"].as<bool>()) {
+    selection.cursor = to;
+  } else {
+    selection = {to, to};
+  }
+  select(selection);
 }
 
 void FieldInput::on_focus(bool restore) {

@@ -77,6 +77,7 @@ class FieldInput {
  private:
   EditState live_state() const;
   void select(Selection selection);
+  void move_read_only_caret(emscripten::val& event);
   // Inserts in place of the selection as the player's own edit: one change
   // reported, one step for the browser's undo.
   void insert_as_player(std::u16string_view insertion);

@@ -36,6 +36,7 @@ MainPage* current_page = nullptr;
 // Receivers other than a control's row index.
 constexpr int kDocument = -1;
 constexpr int kViewport = -2;
+constexpr int kControls = -3;  // the control the event's target lies in
 constexpr int kFirstMenuLine = 1'000'000;
 
 // The window's font: 12 pixels in a face that has every Chinese character
@@ -104,6 +105,11 @@ MainPage::MainPage(std::span<const ControlDescription> description)
   current_page = this;
   set_page_event_handler(&MainPage::receive);
   set_clipboard_handler(&MainPage::receive_clipboard);
+  for (const std::string_view type :
+       {"beforeinput", "input", "paste", "compositionstart", "compositionend", "focus", "blur",
+        "contextmenu", "pointerenter", "click"}) {
+    listen_within(window_, type, kControls);
+  }
   listen(document(), "keydown", kDocument);
   listen(document(), "pointerdown", kDocument);
   listen(val::global("window"), "resize", kViewport);
@@ -168,39 +174,36 @@ void MainPage::build(std::span<const ControlDescription> description) {
 
 val MainPage::build_control(const ControlDescription& row, std::size_t index) {
   controls_.push_back({&row, val::null(), nullptr});
+  const std::string layer = std::to_string(z_index(row.type));
+  const auto placed = [&](std::string_view tag, std::string_view css_class) {
+    ElementMaker maker(tag, css_class);
+    maker.attribute("data-control", row.name)
+        .place(row.left, row.top, row.width, row.height)
+        .style("z-index", layer);
+    return maker;
+  };
   val element = val::null();
   switch (row.type) {
     case ControlType::group_box: {
-      element = make_element("div", "group");
-      set_attribute(element, "role", "group");
-      set_attribute(element, "aria-label", row.text);
-      element.call<void>("append", make_element("div", "frame"));
-      val caption = make_element("span", "caption");
-      caption.set("textContent", js_text(row.text));
-      set_style(caption, "color", css_colour(row.text_colour));
-      element.call<void>("append", caption);
+      element = placed("div", "group")
+                    .attribute("role", "group")
+                    .attribute("aria-label", row.text)
+                    .make();
+      element.call<void>("append", ElementMaker("div", "frame").make());
+      element.call<void>("append", ElementMaker("span", "caption")
+                                       .style("color", css_colour(row.text_colour))
+                                       .text(row.text)
+                                       .make());
       break;
     }
     case ControlType::label:
-      element = make_element("div", row.enabled ? "label" : "label disabled");
-      element.set("textContent", js_text(row.text));
-      set_style(element, "line-height", pixels(row.height));
-      set_style(element, "color", css_colour(row.text_colour));
+      element = placed("div", row.enabled ? "label" : "label disabled")
+                    .style("line-height", pixels(row.height))
+                    .style("color", css_colour(row.text_colour))
+                    .text(row.text)
+                    .make();
       break;
     case ControlType::field: {
-      element = make_element("input", "field");
-      element.set("type", js_text("text"));
-      element.set("value", js_text(row.text));
-      set_attribute(element, "aria-label", accessible_name(row));
-      set_attribute(element, "inputmode", input_mode(row.kind));
-      set_attribute(element, "autocomplete", "off");
-      set_attribute(element, "autocapitalize", "off");
-      set_attribute(element, "autocorrect", "off");
-      set_attribute(element, "spellcheck", "false");
-      if (row.kind == InputKind::read_only) element.set("readOnly", true);
-      element.set("disabled", !row.enabled);
-      set_style(element, "color", css_colour(row.text_colour));
-      set_style(element, "background-color", css_colour(kFieldBackground));
       const int room = row.width - 2 * (kFieldBorder + kFieldPadding);
       const std::u16string longest = longest_typed_number(row);
       const int height = longest.empty()
@@ -208,47 +211,55 @@ val MainPage::build_control(const ControlDescription& row, std::size_t index) {
                              : fitted_figure_height(kWindowFontPixels, room, [&](int tried) {
                                  return text_width(font_of(tried), longest);
                                });
-      set_style(element, "font-size", pixels(height));
+      ElementMaker input = placed("input", "field");
+      input.attribute("type", "text")
+          .attribute("value", row.text)
+          .attribute("aria-label", accessible_name(row))
+          .attribute("inputmode", input_mode(row.kind))
+          .attribute("autocomplete", "off")
+          .attribute("autocapitalize", "off")
+          .attribute("autocorrect", "off")
+          .attribute("spellcheck", "false")
+          .style("color", css_colour(row.text_colour))
+          .style("background-color", css_colour(kFieldBackground))
+          .style("font-size", pixels(height));
+      if (row.kind == InputKind::read_only) input.attribute("readonly", "");
+      if (!row.enabled) input.attribute("disabled", "");
+      element = input.make();
       // A layer over the text shows it cut with an ellipsis while the field
       // does not have the focus.
-      val cut_text = make_element("div", "cut-text");
-      set_attribute(cut_text, "aria-hidden", "true");
-      set_place(cut_text, row.left + kFieldBorder, row.top + kFieldBorder,
-                row.width - 2 * kFieldBorder, row.height - 2 * kFieldBorder);
-      set_style(cut_text, "line-height", pixels(row.height - 2 * kFieldBorder));
-      set_style(cut_text, "font-size", pixels(height));
-      set_style(cut_text, "z-index", std::to_string(z_index(row.type)));
+      val cut_text = ElementMaker("div", "cut-text")
+                         .attribute("aria-hidden", "true")
+                         .place(row.left + kFieldBorder, row.top + kFieldBorder,
+                                row.width - 2 * kFieldBorder, row.height - 2 * kFieldBorder)
+                         .style("line-height", pixels(row.height - 2 * kFieldBorder))
+                         .style("font-size", pixels(height))
+                         .style("z-index", layer)
+                         .make();
       controls_.back().field =
           std::make_unique<FieldInput>(row, element, cut_text, font_of(height), room);
-      for (const std::string_view type :
-           {"beforeinput", "input", "paste", "compositionstart", "compositionend", "focus", "blur",
-            "contextmenu", "pointerenter"}) {
-        listen(element, type, static_cast<int>(index));
-      }
       break;
     }
-    case ControlType::button:
-      element = make_element("button", "button");
-      element.set("type", js_text("button"));
-      set_caption(element, row.text);
-      set_attribute(element, "aria-label", accessible_name(row));
-      set_style(element, "color", css_colour(row.text_colour));
-      element.set("disabled", !row.enabled);
+    case ControlType::button: {
+      ElementMaker button = placed("button", "button");
+      button.attribute("type", "button")
+          .attribute("aria-label", accessible_name(row))
+          .style("color", css_colour(row.text_colour));
+      if (!row.enabled) button.attribute("disabled", "");
       if (row.name == kQuickClearButton) {
         clear_button_ = index;
         clear_mnemonic_ = mnemonic_letter(row.text);
         if (clear_mnemonic_ != 0) {
-          set_attribute(element, "aria-keyshortcuts", std::string("Alt+") + clear_mnemonic_);
+          button.attribute("aria-keyshortcuts", std::string("Alt+") + clear_mnemonic_);
         }
       }
-      listen(element, "click", static_cast<int>(index));
+      element = button.make();
+      set_caption(element, row.text);
       break;
+    }
     case ControlType::window:
       throw std::logic_error("the description check lets no second window through");
   }
-  set_attribute(element, "data-control", row.name);
-  set_place(element, row.left, row.top, row.width, row.height);
-  set_style(element, "z-index", std::to_string(z_index(row.type)));
   return element;
 }
 
@@ -282,6 +293,14 @@ void MainPage::receive_clipboard(int request, val text) {
 
 void MainPage::on_event(int receiver, val& event) {
   const std::string type = event["type"].as<std::string>();
+  if (receiver == kControls) {
+    const val control = event["target"].call<val>("closest", js_text("[data-control]"));
+    if (control.isNull()) return;
+    const auto found = control_index_.find(
+        control.call<val>("getAttribute", js_text("data-control")).as<std::string>());
+    if (found == control_index_.end()) return;
+    receiver = static_cast<int>(found->second);
+  }
   if (receiver == kViewport) {
     if (type == "resize" || type == "orientationchange") fit_to_screen();
     // The window is left for another: its menu closes, the field tidies.
