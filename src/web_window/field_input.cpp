@@ -1,11 +1,13 @@
 #include "web_window/field_input.h"
 
+#include <cctype>
 #include <utility>
 
 #include "cost_model/explanation.h"
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
 #include "window_model/shown_field_text.h"
+#include "window_model/utf16_characters.h"
 #include "window_model/utf16_text.h"
 
 namespace abacus {
@@ -77,6 +79,7 @@ void FieldInput::select(Selection selection) {
 void FieldInput::show_written_text(std::u16string_view text) {
   const int caret = caret_after_write(has_focus_ ? live_selection() : kept_, text);
   input_.set("value", val(std::u16string(text)));
+  history_.clear();
   kept_ = {caret, caret};
   // Only a focused input is given a selection: some browsers focus an
   // input whose selection is set.
@@ -86,7 +89,7 @@ void FieldInput::show_written_text(std::u16string_view text) {
 
 std::string FieldInput::explanation() const {
   if (fields_ == nullptr) return {};
-  return explain_field(*fields_, field_);
+  return explain_field(*fields_, Field::at(field_));
 }
 
 void FieldInput::paste(std::u16string_view clipboard) {
@@ -101,9 +104,9 @@ void FieldInput::insert_as_player(std::u16string_view insertion) {
                                               val(std::u16string(insertion)));
   inserting_ = false;
   if (inserted) return;  // its input event reports the change
-  // A browser without the editing command: the same change, without an undo
-  // step.
+  // A browser without the editing command: the same change.
   const EditState box = live_state();
+  history_.record(box);
   const EditState after = with_insertion(box, insertion);
   input_.set("value", val(after.text));
   select(after.selection);
@@ -115,8 +118,20 @@ void FieldInput::report_change() {
 }
 
 void FieldInput::on_before_input(val& event) {
-  if (inserting_ || read_only() || composing_) return;
   const std::string type = event["inputType"].as<std::string>();
+  // The browser's undo (its Edit menu, a gesture) is the whole page's.
+  if (type == "historyUndo" || type == "historyRedo") {
+    event.call<void>("preventDefault");
+    if (composing_ || read_only()) return;
+    if (type == "historyUndo") {
+      undo();
+    } else {
+      redo();
+    }
+    return;
+  }
+  if (!composing_) before_edit_ = live_state();
+  if (inserting_ || read_only() || composing_) return;
   if (type == "insertText") {
     const std::u16string typed = event_text(event["data"]);
     const std::u16string insertion = typed_insertion(kind_, live_state(), typed, max_length_);
@@ -137,7 +152,27 @@ void FieldInput::on_before_input(val& event) {
 
 void FieldInput::on_input(const val& event) {
   if (composing_ || event["isComposing"].as<bool>()) return;
+  history_.record(before_edit_);
   report_change();
+}
+
+void FieldInput::undo() {
+  if (const auto box = history_.undo(live_state())) restore(*box);
+}
+
+void FieldInput::redo() {
+  if (const auto box = history_.redo(live_state())) restore(*box);
+}
+
+void FieldInput::restore(const EditState& box) {
+  input_.set("value", val(box.text));
+  if (has_focus_) {
+    select(box.selection);
+  } else {
+    kept_ = box.selection;
+  }
+  report_change();
+  update_cut_text();
 }
 
 void FieldInput::on_paste(val& event) {
@@ -165,9 +200,76 @@ void FieldInput::on_composition_end(const val& event) {
   if (!insertion.empty()) insert_as_player(insertion);
 }
 
-void FieldInput::on_key_down(val& event) {
+bool FieldInput::on_key_down(val& event) {
   const bool alt_held = event["altKey"].as<bool>() && !event["ctrlKey"].as<bool>();
   if (!key_types_into_field(alt_held) && types_text(event)) event.call<void>("preventDefault");
+  if (read_only()) move_read_only_caret(event);
+  // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z (Cmd on a Mac) go to the field's own
+  // history, never to the browser's. The letter as typed, or the key where
+  // it stands on a keyboard that types no Latin letter.
+  if (event["altKey"].as<bool>()) return false;
+  if (!event["ctrlKey"].as<bool>() && !event["metaKey"].as<bool>()) return false;
+  const std::string key = event["key"].as<std::string>();
+  const std::string code = event["code"].as<std::string>();
+  const bool latin = key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]));
+  const char letter =
+      static_cast<char>(std::toupper(static_cast<unsigned char>(latin              ? key[0]
+                                                                : code.size() == 4 ? code[3]
+                                                                                   : 0)));
+  if (letter != 'Z' && letter != 'Y') return false;
+  event.call<void>("preventDefault");
+  if (composing_ || read_only()) return false;
+  const bool backwards = letter == 'Z' && !event["shiftKey"].as<bool>();
+  const std::u16string before = text();
+  if (backwards) {
+    undo();
+  } else {
+    redo();
+  }
+  return text() != before;
+}
+
+// A read-only input in a browser has no caret that the arrows move; the
+// edit boxes of the other windows have one.
+void FieldInput::move_read_only_caret(val& event) {
+  if (event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>()) {
+    return;
+  }
+  const std::string key = event["key"].as<std::string>();
+  if (key != "ArrowLeft" && key != "ArrowRight" && key != "Home" && key != "End") return;
+  event.call<void>("preventDefault");
+  const std::u16string whole = text();
+  const int length = static_cast<int>(whole.size());
+  Selection selection = live_selection();
+  const auto step_back = [&](int at) {
+    if (at <= 0) return 0;
+    const auto before = static_cast<std::size_t>(at);
+    const bool pair =
+        at >= 2 && is_low_surrogate(whole[before - 1]) && is_high_surrogate(whole[before - 2]);
+    return at - (pair ? 2 : 1);
+  };
+  const auto step_on = [&](int at) {
+    if (at >= length) return length;
+    return at + static_cast<int>(character_units(whole, static_cast<std::size_t>(at)));
+  };
+  int to = 0;
+  if (key == "Home") {
+    to = 0;
+  } else if (key == "End") {
+    to = length;
+  } else if (key == "ArrowLeft") {
+    to = !selection.empty() && !event["shiftKey"].as<bool>() ? selection.start()
+                                                             : step_back(selection.cursor);
+  } else {
+    to = !selection.empty() && !event["shiftKey"].as<bool>() ? selection.end()
+                                                             : step_on(selection.cursor);
+  }
+  if (event["shiftKey"].as<bool>()) {
+    selection.cursor = to;
+  } else {
+    selection = {to, to};
+  }
+  select(selection);
 }
 
 void FieldInput::on_focus(bool restore) {

@@ -9,6 +9,7 @@
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
 #include "field_model/text_cell.h"
+#include "window_model/edit_history.h"
 #include "window_model/edit_rules.h"
 #include "window_model/window_description.h"
 
@@ -25,7 +26,9 @@ namespace abacus {
 //  - a key with Alt types nothing; nothing is dropped into a field;
 //  - tabbing in keeps the field's own caret and selection;
 //  - a text cut at the field's edge ends in an ellipsis while the field
-//    does not have the focus (a layer over the input shows it).
+//    does not have the focus (a layer over the input shows it);
+//  - Undo and Redo are the field's own (edit_history.h): the browser's undo
+//    is the whole page's, and would take typing out of another field.
 class FieldInput {
  public:
   // `figure_font` is the CSS font of its figures; `room` the width inside
@@ -59,19 +62,28 @@ class FieldInput {
   void on_paste(emscripten::val& event);
   void on_composition_start();
   void on_composition_end(const emscripten::val& event);
-  void on_key_down(emscripten::val& event);
+  // True when the key changed the text (Undo or Redo).
+  bool on_key_down(emscripten::val& event);
   // `restore`: the focus came back by Tab or from the field's own menu, so
   // the field takes its kept selection back.
   void on_focus(bool restore);
   void on_blur(FocusLoss loss);
 
+  bool can_undo() const { return history_.can_undo(); }
+  // The field's own Undo and Redo; nothing happens without a step.
+  void undo();
+  void redo();
+
  private:
   EditState live_state() const;
   void select(Selection selection);
+  void move_read_only_caret(emscripten::val& event);
   // Inserts in place of the selection as the player's own edit: one change
   // reported, one step for the browser's undo.
   void insert_as_player(std::u16string_view insertion);
   void report_change();
+  // Shows a box from the history as the player's change.
+  void restore(const EditState& box);
   void update_cut_text();
 
   emscripten::val input_;
@@ -88,6 +100,9 @@ class FieldInput {
   // The box as an input method's composition began: its result replaces
   // what the composition showed meanwhile.
   EditState before_composition_;
+  EditHistory history_;
+  // The box as the browser's edit under way began: the step it adds.
+  EditState before_edit_;
   // The caret and selection while the field does not have the focus.
   Selection kept_;
 };

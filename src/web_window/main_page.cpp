@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -36,6 +37,7 @@ MainPage* current_page = nullptr;
 // Receivers other than a control's row index.
 constexpr int kDocument = -1;
 constexpr int kViewport = -2;
+constexpr int kControls = -3;  // the control the event's target lies in
 constexpr int kFirstMenuLine = 1'000'000;
 
 // The window's font: 12 pixels in a face that has every Chinese character
@@ -100,9 +102,15 @@ MainPage::MainPage(std::span<const ControlDescription> description)
   current_page = this;
   set_page_event_handler(&MainPage::receive);
   set_clipboard_handler(&MainPage::receive_clipboard);
+  for (const std::string_view type :
+       {"beforeinput", "input", "paste", "compositionstart", "compositionend", "focus", "blur",
+        "contextmenu", "pointerenter", "click"}) {
+    listen_within(window_, type, kControls);
+  }
   listen(document(), "keydown", kDocument);
   listen(document(), "pointerdown", kDocument);
   listen(val::global("window"), "resize", kViewport);
+  listen(val::global("window"), "orientationchange", kViewport);
   listen(val::global("window"), "blur", kViewport);
   fit_to_screen();
   update_descriptions(this);
@@ -138,8 +146,8 @@ void MainPage::build(std::span<const ControlDescription> description) {
   set_style(window_, "width", pixels(size_.width));
   set_style(window_, "height", pixels(size_.height));
   set_style(window_, "font", font_of(kWindowFontPixels));
+  set_attribute(window_, "data-index", "0");
   stage_.call<void>("append", window_);
-  window_.set("abacusControl", 0);
   controls_.push_back({&window, window_, nullptr});
 
   const std::vector<std::size_t> parents = parent_rows(description);
@@ -164,39 +172,39 @@ void MainPage::build(std::span<const ControlDescription> description) {
 
 val MainPage::build_control(const ControlDescription& row, std::size_t index) {
   controls_.push_back({&row, val::null(), nullptr});
+  const std::string layer = std::to_string(z_index(row.type));
+  const auto placed = [&](std::string_view tag, std::string_view css_class) {
+    ElementMaker maker(tag, css_class);
+    // Events and the focus lead back to the control by its place in the
+    // description, not by its name.
+    maker.attribute("data-control", row.name)
+        .attribute("data-index", std::to_string(index))
+        .place(row.left, row.top, row.width, row.height)
+        .style("z-index", layer);
+    return maker;
+  };
   val element = val::null();
   switch (row.type) {
     case ControlType::group_box: {
-      element = make_element("div", "group");
-      set_attribute(element, "role", "group");
-      set_attribute(element, "aria-label", row.text);
-      element.call<void>("append", make_element("div", "frame"));
-      val caption = make_element("span", "caption");
-      caption.set("textContent", js_text(row.text));
-      set_style(caption, "color", css_colour(row.text_colour));
-      element.call<void>("append", caption);
+      element = placed("div", "group")
+                    .attribute("role", "group")
+                    .attribute("aria-label", row.text)
+                    .make();
+      element.call<void>("append", ElementMaker("div", "frame").make());
+      element.call<void>("append", ElementMaker("span", "caption")
+                                       .style("color", css_colour(row.text_colour))
+                                       .text(row.text)
+                                       .make());
       break;
     }
     case ControlType::label:
-      element = make_element("div", row.enabled ? "label" : "label disabled");
-      element.set("textContent", js_text(row.text));
-      set_style(element, "line-height", pixels(row.height));
-      set_style(element, "color", css_colour(row.text_colour));
+      element = placed("div", row.enabled ? "label" : "label disabled")
+                    .style("line-height", pixels(row.height))
+                    .style("color", css_colour(row.text_colour))
+                    .text(row.text)
+                    .make();
       break;
     case ControlType::field: {
-      element = make_element("input", "field");
-      element.set("type", js_text("text"));
-      element.set("value", js_text(row.text));
-      set_attribute(element, "aria-label", accessible_name(row));
-      set_attribute(element, "inputmode", input_mode(row.kind));
-      set_attribute(element, "autocomplete", "off");
-      set_attribute(element, "autocapitalize", "off");
-      set_attribute(element, "autocorrect", "off");
-      set_attribute(element, "spellcheck", "false");
-      if (row.kind == InputKind::read_only) element.set("readOnly", true);
-      element.set("disabled", !row.enabled);
-      set_style(element, "color", css_colour(row.text_colour));
-      set_style(element, "background-color", css_colour(kFieldBackground));
       const int room = row.width - 2 * (kFieldBorder + kFieldPadding);
       const std::u16string longest = longest_typed_number(row);
       const int height = longest.empty()
@@ -204,48 +212,54 @@ val MainPage::build_control(const ControlDescription& row, std::size_t index) {
                              : fitted_figure_height(kWindowFontPixels, room, [&](int tried) {
                                  return text_width(font_of(tried), longest);
                                });
-      set_style(element, "font-size", pixels(height));
+      ElementMaker input = placed("input", "field");
+      input.attribute("type", "text")
+          .attribute("value", row.text)
+          .attribute("aria-label", accessible_name(row))
+          .attribute("inputmode", input_mode(row.kind))
+          .attribute("autocomplete", "off")
+          .attribute("autocapitalize", "off")
+          .attribute("autocorrect", "off")
+          .attribute("spellcheck", "false")
+          .style("color", css_colour(row.text_colour))
+          .style("background-color", css_colour(kFieldBackground))
+          .style("font-size", pixels(height));
+      if (row.kind == InputKind::read_only) input.attribute("readonly", "");
+      if (!row.enabled) input.attribute("disabled", "");
+      element = input.make();
       // A layer over the text shows it cut with an ellipsis while the field
       // does not have the focus.
-      val cut_text = make_element("div", "cut-text");
-      set_attribute(cut_text, "aria-hidden", "true");
-      set_place(cut_text, row.left + kFieldBorder, row.top + kFieldBorder,
-                row.width - 2 * kFieldBorder, row.height - 2 * kFieldBorder);
-      set_style(cut_text, "line-height", pixels(row.height - 2 * kFieldBorder));
-      set_style(cut_text, "font-size", pixels(height));
-      set_style(cut_text, "z-index", std::to_string(z_index(row.type)));
+      val cut_text = ElementMaker("div", "cut-text")
+                         .attribute("aria-hidden", "true")
+                         .place(row.left + kFieldBorder, row.top + kFieldBorder,
+                                row.width - 2 * kFieldBorder, row.height - 2 * kFieldBorder)
+                         .style("line-height", pixels(row.height - 2 * kFieldBorder))
+                         .style("font-size", pixels(height))
+                         .style("z-index", layer)
+                         .make();
       controls_.back().field =
           std::make_unique<FieldInput>(row, element, cut_text, font_of(height), room);
-      for (const std::string_view type :
-           {"beforeinput", "input", "paste", "compositionstart", "compositionend", "focus", "blur",
-            "contextmenu", "pointerenter"}) {
-        listen(element, type, static_cast<int>(index));
-      }
       break;
     }
-    case ControlType::button:
-      element = make_element("button", "button");
-      element.set("type", js_text("button"));
-      set_caption(element, row.text);
-      set_attribute(element, "aria-label", accessible_name(row));
-      set_style(element, "color", css_colour(row.text_colour));
-      element.set("disabled", !row.enabled);
+    case ControlType::button: {
+      ElementMaker button = placed("button", "button");
+      button.attribute("type", "button")
+          .attribute("aria-label", accessible_name(row))
+          .style("color", css_colour(row.text_colour));
+      if (!row.enabled) button.attribute("disabled", "");
       // The window's one button: the quick clear.
       clear_button_ = index;
       clear_mnemonic_ = mnemonic_letter(row.text);
       if (clear_mnemonic_ != 0) {
-        set_attribute(element, "aria-keyshortcuts", std::string("Alt+") + clear_mnemonic_);
+        button.attribute("aria-keyshortcuts", std::string("Alt+") + clear_mnemonic_);
       }
-      listen(element, "click", static_cast<int>(index));
+      element = button.make();
+      set_caption(element, row.text);
       break;
+    }
     case ControlType::window:
       throw std::logic_error("the description check lets no second window through");
   }
-  set_attribute(element, "data-control", row.name);
-  // Events and the focus lead back to the control by its place, not its name.
-  element.set("abacusControl", index);
-  set_place(element, row.left, row.top, row.width, row.height);
-  set_style(element, "z-index", std::to_string(z_index(row.type)));
   return element;
 }
 
@@ -279,8 +293,14 @@ void MainPage::receive_clipboard(int request, val text) {
 
 void MainPage::on_event(int receiver, val& event) {
   const std::string type = event["type"].as<std::string>();
+  if (receiver == kControls) {
+    const auto control =
+        control_index_of(event["target"].call<val>("closest", js_text("[data-index]")));
+    if (!control) return;
+    receiver = static_cast<int>(*control);
+  }
   if (receiver == kViewport) {
-    if (type == "resize") fit_to_screen();
+    if (type == "resize" || type == "orientationchange") fit_to_screen();
     // The window is left for another: its menu closes, the field tidies.
     if (type == "blur" && menu_->is_open()) {
       FieldInput* field = menu_field_;
@@ -320,6 +340,8 @@ void MainPage::on_event(int receiver, val& event) {
 void MainPage::on_field_event(FieldInput& field, std::string_view type, val& event) {
   if (type == "beforeinput") {
     field.on_before_input(event);
+    // The field's own Undo and Redo change it with no input event.
+    schedule_descriptions();
   } else if (type == "input") {
     field.on_input(event);
     schedule_descriptions();
@@ -403,7 +425,7 @@ void MainPage::on_key_down(val& event) {
     open_menu(*field, std::nullopt);
     return;
   }
-  field->on_key_down(event);
+  if (field->on_key_down(event)) schedule_descriptions();
 }
 
 void MainPage::on_clipboard(int request, const val& text) {
@@ -425,7 +447,12 @@ void MainPage::on_clipboard(int request, const val& text) {
 }
 
 void MainPage::fit_to_screen() {
-  const double screen_width = val::global("window")["innerWidth"].as<double>();
+  // The screen is measured with the stage folded away: on a phone a page
+  // wider than the screen widens the viewport it is measured in, and a
+  // window fitted to the old, wider screen would keep it that wide.
+  set_style(stage_, "width", "0px");
+  set_style(stage_, "height", "0px");
+  const double screen_width = document()["documentElement"]["clientWidth"].as<double>();
   const double scale = std::min(1.0, screen_width / size_.width);
   set_style(stage_, "width", std::to_string(size_.width * scale) + "px");
   set_style(stage_, "height", std::to_string(size_.height * scale) + "px");
@@ -469,7 +496,7 @@ void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> p
   const std::u16string text = field.text();
   const EditMenuContext box{
       .read_only = field.read_only(),
-      .can_undo = document().call<bool>("queryCommandEnabled", js_text("undo")),
+      .can_undo = field.can_undo(),
       .has_selection = !selection.empty(),
       .whole_text_selected =
           selection.start() == 0 && selection.end() == static_cast<int>(text.size()),
@@ -512,7 +539,8 @@ void MainPage::run(EditCommand command, FieldInput& field) {
   };
   switch (command) {
     case EditCommand::undo:
-      edit("undo");
+      field.undo();
+      schedule_descriptions();
       break;
     case EditCommand::cut:
       edit("cut");
@@ -571,11 +599,23 @@ FieldInput* MainPage::focused_field() const {
 }
 
 FieldInput* MainPage::field_of(const val& element) const {
-  if (element.isNull() || element.isUndefined()) return nullptr;
-  const val index = element["abacusControl"];
-  if (!index.isNumber()) return nullptr;
-  const auto control = index.as<std::size_t>();
-  return control < controls_.size() ? controls_[control].field.get() : nullptr;
+  const auto control = control_index_of(element);
+  return control ? controls_[*control].field.get() : nullptr;
+}
+
+std::optional<std::size_t> MainPage::control_index_of(const val& element) const {
+  if (element.isNull() || element.isUndefined() || !element.instanceof (val::global("Element"))) {
+    return std::nullopt;
+  }
+  const val index = element.call<val>("getAttribute", js_text("data-index"));
+  if (!index.isString()) return std::nullopt;
+  const std::string text = index.as<std::string>();
+  std::size_t control = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), control);
+  if (error != std::errc{} || end != text.data() + text.size() || control >= controls_.size()) {
+    return std::nullopt;
+  }
+  return control;
 }
 
 }  // namespace abacus

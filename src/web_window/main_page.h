@@ -76,6 +76,8 @@ class MainPage {
   static void update_descriptions(void* page);
   FieldInput* focused_field() const;
   FieldInput* field_of(const emscripten::val& element) const;
+  // The control's index in the description, from its data-index.
+  std::optional<std::size_t> control_index_of(const emscripten::val& element) const;
 
   std::vector<Control> controls_;
   std::array<FieldInput*, kCatalogue.size()> fields_{};  // by the field's index

@@ -13,6 +13,11 @@ EM_JS(void, abacus_listen, (emscripten::EM_VAL target, const char* type, int rec
                                          (event) => Module.abacusPageEvent(receiver, event));
 });
 
+EM_JS(void, abacus_listen_within, (emscripten::EM_VAL root, const char* type, int receiver), {
+  Emval.toValue(root).addEventListener(UTF8ToString(type),
+                                       (event) => Module.abacusPageEvent(receiver, event), true);
+});
+
 // A clipboard that cannot be read (no permission, no text, a page served
 // over plain http) reads as none: the price list then says so.
 EM_JS(void, abacus_read_clipboard, (int request), {
@@ -66,6 +71,10 @@ EMSCRIPTEN_BINDINGS(web_window) {
 
 void listen(const emscripten::val& target, std::string_view type, int receiver) {
   abacus_listen(target.as_handle(), std::string(type).c_str(), receiver);
+}
+
+void listen_within(const emscripten::val& root, std::string_view type, int receiver) {
+  abacus_listen_within(root.as_handle(), std::string(type).c_str(), receiver);
 }
 
 void set_page_event_handler(void (*handler)(int receiver, emscripten::val event)) {

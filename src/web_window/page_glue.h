@@ -13,6 +13,10 @@ namespace abacus {
 
 // Who gets an element's events: the page hands `receiver` back with each.
 void listen(const emscripten::val& target, std::string_view type, int receiver);
+// The same for the events of every element within `root`, caught on their
+// way down (also those that do not bubble, such as focus): one listener for
+// a window of controls.
+void listen_within(const emscripten::val& root, std::string_view type, int receiver);
 
 // Calls `page_event(receiver, event)` for every event listened to. The page
 // sets it once, before it listens.

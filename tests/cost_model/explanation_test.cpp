@@ -112,6 +112,17 @@ TEST(Explanation, EveryFieldShowsItsRecipeAndWhereItGoesAsTheTablesSay) {
                         {"recipe", 38}, {"profit formula", 4}, {"used in", 63}, {"nothing", 5}}));
 }
 
+// The fields the tables below explain. The rows name them through these
+// constants: clang 14 leaves a name's lookup inside a table that is built at
+// run time to run time, where it cannot run.
+constexpr Field kCrystal = "编辑框_魔力结晶";
+constexpr Field kExpertHp = "编辑框_专家HP";
+constexpr Field kMasterHp = "编辑框_达人HP";
+constexpr Field kSpiritStimulant = "编辑框_精神刺激";
+constexpr Field kTotalSalePrice = "编辑框_总售价";
+constexpr Field kNetReturnAfterOnePercent = "编辑框_1实际收益";
+constexpr Field kNetReturnAfterFivePercent = "编辑框_5实际收益";
+
 struct WorkingCase {
   std::string_view name;
   std::vector<std::pair<std::string_view, std::string_view>> typed;
@@ -122,19 +133,19 @@ struct WorkingCase {
 const WorkingCase kWorkings[] = {
     {"empty ingredients count as 0",
      {{"编辑框_魔法珍珠", "5"}},
-     "编辑框_魔力结晶",
+     kCrystal,
      "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n= 10"},
     {"junk after a number is not read",
      {{"编辑框_魔法珍珠", "12abc"}, {"编辑框_璀璨玫瑰", "abc"}},
-     "编辑框_魔力结晶",
+     kCrystal,
      "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 12 + 2 × 0\n= 24"},
     {"an overflowing price",
      {{"编辑框_营养蘑菇", "1e999"}},
-     "编辑框_专家HP",
+     kExpertHp,
      "专家HP = 2 × 营养蘑菇 + 2 × 蜂蜜\n= 2 × 1.#INF + 2 × 0\n= 1.#INF\n用于：达人HP ×1"},
     {"an infinity a field shows reads back as 1",
      {{"编辑框_营养蘑菇", "1e999"}},
-     "编辑框_达人HP",
+     kMasterHp,
      "达人HP = 1 × 专家HP + 2 × 野山参\n= 1 × 1 + 2 × 0\n= 1\n用于：大师HP ×1"},
     // Adding the rounded 5 × 7872175971900 + 5 × 0.941 first would show
     // 3.93608798595e+013.
@@ -142,21 +153,21 @@ const WorkingCase kWorkings[] = {
      {{"编辑框_金色小晶块", "7872175971900"},
       {"编辑框_黄金粉末", "0.941"},
       {"编辑框_强韧的灵魂精髓", "0.292"}},
-     "编辑框_精神刺激",
+     kSpiritStimulant,
      "精神刺激 = 5 × 金色小晶块 + 5 × 黄金粉末 + 1 × 强韧的灵魂精髓\n"
      "= 5 × 7872175971900 + 5 × 0.941 + 1 × 0.292\n= 3.936087985951e+013"},
     {"a net return",
      {{"编辑框_数量", "10"}, {"编辑框_单个成本", "80"}, {"编辑框_售价", "100"}},
-     "编辑框_5实际收益",
+     kNetReturnAfterFivePercent,
      "扣百分之五手续费后实际收益 = (单个出售价格 − 单个成本价格) × 数量 − 单个出售价格 × 0.05\n"
      "= (100 − 80) × 10 − 100 × 0.05\n= 195"},
     {"the total sale price",
      {{"编辑框_数量", "10"}, {"编辑框_单个成本", "80"}, {"编辑框_售价", "100"}},
-     "编辑框_总售价",
+     kTotalSalePrice,
      "总售价 = 单个出售价格 × 数量\n= 100 × 10\n= 1000"},
     {"a negative margin",
      {{"编辑框_单个成本", "80"}, {"编辑框_售价", ""}},
-     "编辑框_1实际收益",
+     kNetReturnAfterOnePercent,
      "扣百分之一手续费后实际收益 = (单个出售价格 − 单个成本价格) × 数量 − 单个出售价格 × 0.01\n"
      "= (0 − 80) × 1 − 0 × 0.01\n= -80"},
 };
@@ -215,28 +226,28 @@ struct DisagreementCase {
 const DisagreementCase kDisagreements[] = {
     {"a product the player typed over",
      {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", "7"}},
-     "编辑框_魔力结晶",
+     kCrystal,
      "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n框中的 7 不是此式的结果"},
     {"a product typed over with the same number written otherwise",
      {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", "10.0"}},
-     "编辑框_魔力结晶",
+     kCrystal,
      "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n框中的 10.0 不是此式的结果"},
     {"a product the player emptied",
      {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", ""}},
-     "编辑框_魔力结晶",
+     kCrystal,
      "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n框中为空；按此式为 10"},
     {"the total sale price before any input changed",
      {},
-     "编辑框_总售价",
+     kTotalSalePrice,
      "总售价 = 单个出售价格 × 数量\n= 0 × 1\n框中为空，尚未按此式计算"},
     {"a net return before any input changed",
      {{"编辑框_魔法珍珠", "5"}},
-     "编辑框_5实际收益",
+     kNetReturnAfterFivePercent,
      "扣百分之五手续费后实际收益 = (单个出售价格 − 单个成本价格) × 数量 − 单个出售价格 × 0.05\n"
      "= (0 − 0) × 1 − 0 × 0.05\n框中为空，尚未按此式计算"},
     {"typing the result over it agrees again",
      {{"编辑框_魔法珍珠", "5"}, {"编辑框_魔力结晶", "7"}, {"编辑框_魔力结晶", "10"}},
-     "编辑框_魔力结晶",
+     kCrystal,
      "魔力结晶 = 2 × 魔法珍珠 + 2 × 璀璨玫瑰\n= 2 × 5 + 2 × 0\n= 10"},
 };
 

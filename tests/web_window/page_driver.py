@@ -87,7 +87,8 @@ KEYS = {
     "alt_d": ([Keys.ALT], "d"),
     "shift_f10": ([Keys.SHIFT], Keys.F10),
     "escape": ([], Keys.ESCAPE),
-    "enter": ([], Keys.ENTER),
+    "enter": ([], Keys.RETURN),
+    "keypad_enter": ([], Keys.ENTER),
     "f1": ([], Keys.F1),
 }
 
@@ -258,7 +259,11 @@ class Page:
             if character.isascii():
                 self.actions().send_keys(character).perform()
             else:
-                self.cdp("Input.insertText", {"text": character})
+                self.commit_input_method(character)
+
+    def commit_input_method(self, text):
+        """An input method's result, committed into the focused field."""
+        self.cdp("Input.insertText", {"text": text})
 
     def paste(self, text):
         set_clipboard(text)

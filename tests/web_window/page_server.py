@@ -79,6 +79,10 @@ class Server:
         self.page.paste(text)
         return []
 
+    def input_method(self, text):
+        self.page.commit_input_method(text)
+        return []
+
     def menu(self, accelerator):
         self.page.choose_from_menu(accelerator)
         return []

@@ -26,7 +26,7 @@ class SharedEditCases : public ::testing::TestWithParam<SharedEditCase> {
         web_page::ask("paste", {step.text});
         return;
       case EditAction::program_write:
-        if (web_page::ask("write", {edit_case.field, step.text}) ==
+        if (web_page::ask("write", {edit_case.field.name(), step.text}) ==
             std::vector<std::string>{"unsupported"}) {
           // Without a way in for a test, the empty text is the quick clear's
           // write, which it makes into every field; other texts cannot be
@@ -37,40 +37,88 @@ class SharedEditCases : public ::testing::TestWithParam<SharedEditCase> {
           web_page::ask("alt", {"d"});
         }
         return;
+      case EditAction::input_method:
+        web_page::ask("input_method", {step.text});
+        return;
       case EditAction::alt_chord:
         web_page::ask("alt", {step.text});
         return;
-      case EditAction::tab:
-        web_page::ask("key", {"tab"});
+      case EditAction::focus:
+        web_page::ask("focus_at_end", {step.field.name()});
         return;
-      case EditAction::shift_tab:
-        web_page::ask("key", {"shift_tab"});
+      case EditAction::click_field:
+        web_page::ask("click", {step.field.name()});
         return;
-      case EditAction::select_all:
-        web_page::ask("key", {"select_all"});
+      case EditAction::click_button:
+        web_page::ask("click", {kQuickClearButton});
         return;
-      case EditAction::home:
-        web_page::ask("key", {"home"});
+      case EditAction::copy_table:
+        web_page::ask("menu", {"B"});
         return;
+      case EditAction::paste_table:
+        web_page::ask("menu", {"J"});
+        return;
+      default:
+        break;
     }
-    FAIL() << "a step this runner does not know";
+    const auto key = key_of(step.action);
+    ASSERT_FALSE(key.empty()) << "a step this runner does not know";
+    web_page::ask("key", {key});
+  }
+
+  // The page driver's name of the key that a step presses.
+  static std::string_view key_of(EditAction action) {
+    switch (action) {
+      case EditAction::tab:
+        return "tab";
+      case EditAction::shift_tab:
+        return "shift_tab";
+      case EditAction::select_all:
+        return "select_all";
+      case EditAction::home:
+        return "home";
+      case EditAction::backspace:
+        return "backspace";
+      case EditAction::forward_delete:
+        return "erase";
+      case EditAction::cut:
+        return "cut";
+      case EditAction::undo:
+        return "undo";
+      case EditAction::enter:
+        return "enter";
+      case EditAction::keypad_enter:
+        return "keypad_enter";
+      case EditAction::escape:
+        return "escape";
+      case EditAction::f1:
+        return "f1";
+      default:
+        return {};
+    }
   }
 };
 
 TEST_P(SharedEditCases, EndWithTheExpectedTextFocusAndNotifications) {
   const SharedEditCase& edit_case = GetParam();
   web_page::ask("open");
-  web_page::ask("focus_at_end", {edit_case.field});
-  web_page::ask("watch", {edit_case.field});
+  web_page::ask("focus_at_end", {edit_case.field.name()});
+  web_page::ask("watch", {edit_case.field.name()});
   for (const EditStep& step : edit_case.steps) {
     run(edit_case, step);
     if (IsSkipped() || HasFatalFailure()) return;
   }
   const auto& names = web_page::field_names();
   const auto shown = web_page::ask("snapshot");
-  const auto field = std::find(names.begin(), names.end(), edit_case.field) - names.begin();
-  EXPECT_EQ(shown.at(static_cast<std::size_t>(field)), edit_case.expected_text);
-  EXPECT_EQ(shown.at(names.size()), edit_case.expected_focus);
+  const auto text_of = [&](Field field) {
+    const auto at = std::find(names.begin(), names.end(), field.name()) - names.begin();
+    return shown.at(static_cast<std::size_t>(at));
+  };
+  EXPECT_EQ(text_of(edit_case.field), edit_case.expected_text);
+  EXPECT_EQ(shown.at(names.size()), edit_case.expected_focus.name());
+  for (const FieldText& elsewhere : edit_case.expected_texts_elsewhere) {
+    EXPECT_EQ(text_of(elsewhere.field), elsewhere.text) << elsewhere.field.name();
+  }
   const std::vector<std::string> expected(edit_case.expected_notifications.begin(),
                                           edit_case.expected_notifications.end());
   EXPECT_EQ(web_page::ask("changes"), expected);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "field_model/range_algorithms.h"
 #include "window_model/window_description.h"
 
 namespace abacus {
@@ -85,7 +86,7 @@ inline std::vector<ControlDescription> damaged_description(const DescriptionDama
   const auto description = window_description();
   std::vector<ControlDescription> rows(description.begin(), description.end());
   const auto named = [&rows](std::string_view name) {
-    const auto found = std::ranges::find(rows, name, &ControlDescription::name);
+    const auto found = ranges::find(rows, name, &ControlDescription::name);
     if (found == rows.end()) throw std::logic_error("no row named " + std::string(name));
     return found;
   };

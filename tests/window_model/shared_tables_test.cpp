@@ -15,7 +15,7 @@ namespace abacus {
 namespace {
 
 bool is_test_name(std::string_view name) {
-  return !name.empty() && std::ranges::all_of(name, [](char character) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
            (character >= '0' && character <= '9') || character == '_';
   });

@@ -46,6 +46,9 @@ inline const std::vector<ReplayedSession>& replayed_sessions() {
       // the whole page, and Ctrl+Z in a field never typed into took the
       // typing back out of another one, and the focus with it (seed 1).
       {"undo_in_a_field_never_typed_into", {type("3+7"), click(43), press(Key::undo)}},
+      // A read-only input in a browser has no caret that the arrows move:
+      // Left in the profit tool's figure did nothing (seed 2).
+      {"left_in_a_read_only_field", {click(82), type("9x"), click(85), press(Key::left)}},
   };
   return sessions;
 }
