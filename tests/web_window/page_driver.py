@@ -21,6 +21,7 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 
@@ -87,7 +88,9 @@ KEYS = {
     "alt_d": ([Keys.ALT], "d"),
     "shift_f10": ([Keys.SHIFT], Keys.F10),
     "escape": ([], Keys.ESCAPE),
-    "enter": ([], Keys.ENTER),
+    # WebDriver's Return is the main Enter key, its Enter the keypad's.
+    "enter": ([], Keys.RETURN),
+    "keypad_enter": ([], Keys.ENTER),
     "f1": ([], Keys.F1),
 }
 
@@ -260,6 +263,11 @@ class Page:
             else:
                 self.cdp("Input.insertText", {"text": character})
 
+    def commit_input_method(self, text):
+        """An input method's result, committed into the focused field at
+        once."""
+        self.cdp("Input.insertText", {"text": text})
+
     def paste(self, text):
         set_clipboard(text)
         self.press("paste")
@@ -274,6 +282,15 @@ class Page:
         else:
             chain.context_click()
         chain.perform()
+
+    def rest_pointer_on(self, control):
+        """Moves the pointer off the page's controls, to the viewport's top
+        left corner, then onto the control's centre: the control sees the
+        pointer come in."""
+        away = ActionBuilder(self.driver, duration=0)
+        away.pointer_action.move_to_location(0, 0)
+        away.perform()
+        self.actions().move_to_element(self.element(control)).perform()
 
     def choose_from_menu(self, accelerator):
         """Opens the focused field's menu from the keyboard and presses an
