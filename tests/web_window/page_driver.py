@@ -88,7 +88,6 @@ KEYS = {
     "alt_d": ([Keys.ALT], "d"),
     "shift_f10": ([Keys.SHIFT], Keys.F10),
     "escape": ([], Keys.ESCAPE),
-    # WebDriver's Return is the main Enter key, its Enter the keypad's.
     "enter": ([], Keys.RETURN),
     "keypad_enter": ([], Keys.ENTER),
     "f1": ([], Keys.F1),
@@ -261,11 +260,10 @@ class Page:
             if character.isascii():
                 self.actions().send_keys(character).perform()
             else:
-                self.cdp("Input.insertText", {"text": character})
+                self.commit_input_method(character)
 
     def commit_input_method(self, text):
-        """An input method's result, committed into the focused field at
-        once."""
+        """An input method's result, committed into the focused field."""
         self.cdp("Input.insertText", {"text": text})
 
     def paste(self, text):

@@ -79,6 +79,10 @@ class Server:
         self.page.paste(text)
         return []
 
+    def input_method(self, text):
+        self.page.commit_input_method(text)
+        return []
+
     def menu(self, accelerator):
         self.page.choose_from_menu(accelerator)
         return []
@@ -88,10 +92,6 @@ class Server:
         shows, since the page reads the clipboard in the background."""
         self.page.choose_from_menu("J")
         wait_for("the paste's note", self.page.notes)
-        return []
-
-    def input_method(self, text):
-        self.page.commit_input_method(text)
         return []
 
     def alt(self, character):
