@@ -106,14 +106,17 @@ void run(Field field, std::span<const EditStep> steps) {
 }
 
 std::vector<std::string> all_texts() {
+  // The server learns the names at the first call, before any snapshot.
+  const std::size_t fields = field_names().size();
   auto shown = ask("snapshot");
   // After the texts: the focused control and the selection.
-  shown.resize(field_names().size());
+  shown.resize(fields);
   return shown;
 }
 
 std::string focused_control() {
-  return ask("snapshot").at(field_names().size());
+  const std::size_t fields = field_names().size();
+  return ask("snapshot").at(fields);
 }
 
 }  // namespace abacus::web_page
