@@ -21,6 +21,7 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 
@@ -279,6 +280,15 @@ class Page:
         else:
             chain.context_click()
         chain.perform()
+
+    def rest_pointer_on(self, control):
+        """Moves the pointer off the page's controls, to the viewport's top
+        left corner, then onto the control's centre: the control sees the
+        pointer come in."""
+        away = ActionBuilder(self.driver, duration=0)
+        away.pointer_action.move_to_location(0, 0)
+        away.perform()
+        self.actions().move_to_element(self.element(control)).perform()
 
     def choose_from_menu(self, accelerator):
         """Opens the focused field's menu from the keyboard and presses an

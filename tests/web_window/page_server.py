@@ -19,7 +19,7 @@ import sys
 import traceback
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import KEYS, Page  # noqa: E402 (after the line above)
+from page_driver import KEYS, Page, wait_for  # noqa: E402 (after the line above)
 
 
 def read_field(stream):
@@ -87,6 +87,13 @@ class Server:
         self.page.choose_from_menu(accelerator)
         return []
 
+    def paste_table(self):
+        """粘贴价格表 from the focused field's menu; done when its note
+        shows, since the page reads the clipboard in the background."""
+        self.page.choose_from_menu("J")
+        wait_for("the paste's note", self.page.notes)
+        return []
+
     def alt(self, character):
         self.page.chord("\ue00a", character)  # Keys.ALT
         return []
@@ -131,6 +138,15 @@ class Server:
             answer += [control, node["role"], node["name"], node["description"],
                        titles.get(control, "")]
         return answer
+
+    def working(self, control):
+        """The field's working as the pointer rests on it: its title
+        attribute (the tooltip), then its accessible description."""
+        self.page.rest_pointer_on(control)
+        title = wait_for("the working in the tooltip", lambda: self.page.script(
+            "return document.querySelector(arguments[0]).getAttribute('title');",
+            f'[data-control="{control}"]'))
+        return [title, self.page.accessible_controls()[control]["description"]]
 
     def accessible_focused(self):
         """The focused control: its name, role, accessible name and
