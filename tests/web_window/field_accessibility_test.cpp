@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -156,8 +158,16 @@ TEST(FieldAccessibility, TheFocusedFieldsWorkingFollowsItsText) {
   web_page::ask("type", {"7"});
   Calculator calculator;
   calculator.fields().user_change(crystal.index(), "7");
-  const auto answer = web_page::ask("accessible_focused");
-  EXPECT_EQ(answer.at(3), as_one_line(explain_field(calculator.fields(), crystal)));
+  // Chromium sends the accessibility tree on after the change, not within
+  // it: the description must follow within a moment, as a screen reader
+  // would hear it.
+  const std::string expected = as_one_line(explain_field(calculator.fields(), crystal));
+  std::string described;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  do {
+    described = web_page::ask("accessible_focused").at(3);
+  } while (described != expected && std::chrono::steady_clock::now() < deadline);
+  EXPECT_EQ(described, expected);
 }
 
 }  // namespace
