@@ -26,8 +26,6 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 
 TIMEOUT_SECONDS = 30
-# The window's 88 fields and its button take the focus.
-FOCUSABLE_CONTROLS = 89
 
 
 def wait_for(what, probe, timeout=TIMEOUT_SECONDS):
