@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cost_model/catalogue.h"
@@ -32,17 +33,23 @@ struct Element {
   std::optional<std::size_t> parent;  // in the list of elements
 };
 
-std::string unescaped(std::string text) {
-  for (const auto& [entity, character] :
-       std::map<std::string, std::string>{{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}}) {
-    for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at)) {
-      text.replace(at, entity.size(), character);
+std::string unescaped(std::string_view text) {
+  static const std::map<std::string_view, char> entities{
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    bool replaced = false;
+    for (const auto& [entity, character] : entities) {
+      if (text.substr(at).starts_with(entity)) {
+        out += character;
+        at += entity.size();
+        replaced = true;
+        break;
+      }
     }
+    if (!replaced) out += text[at++];
   }
-  for (auto at = text.find("&amp;"); at != std::string::npos; at = text.find("&amp;", at + 1)) {
-    text.replace(at, 5, "&");
-  }
-  return text;
+  return out;
 }
 
 // The page's text, split into its body's elements before the first script
@@ -173,7 +180,9 @@ TEST(StaticPageMarkup, EveryControlStandsInTheMarkupAtItsPlace) {
       EXPECT_TRUE(attribute("disabled").has_value());
       EXPECT_EQ(attribute("tabindex"), "0");
     }
-    if (row.type == ControlType::button) EXPECT_EQ(element.tag, "button");
+    if (row.type == ControlType::button) {
+      EXPECT_EQ(element.tag, "button");
+    }
   }
   EXPECT_EQ(fields, kCatalogue.size());
 }
