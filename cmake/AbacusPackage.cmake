@@ -23,9 +23,11 @@ abacus_gzip(${PROJECT_SOURCE_DIR}/packaging/recipe-abacus.1 ${packaging_output}/
 install(FILES ${packaging_output}/recipe-abacus.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The AppStream metadata, for software centres, with the release history.
+# It and the desktop entry are named after the AppStream id.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/recipe-abacus.metainfo.xml.in
-  ${packaging_output}/recipe-abacus.metainfo.xml @ONLY)
-install(FILES ${packaging_output}/recipe-abacus.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  ${packaging_output}/${ABACUS_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${packaging_output}/${ABACUS_APPSTREAM_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The release notes as a Debian changelog.
 file(WRITE ${packaging_output}/changelog "${ABACUS_DEBIAN_CHANGELOG}")

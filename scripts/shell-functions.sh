@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Shell functions that the scripts and the Win32 window's shell tests share:
 # installing missing Debian packages, finding wine, the test packages'
-# maintainer, and starting the .exe under wine and closing it again.
+# maintainer, starting the .exe under wine and closing it again, and timing
+# the stages of scripts/test.
 # Sourced, not run:
 #     . "$(dirname "$0")/shell-functions.sh"
 
@@ -133,4 +134,35 @@ wait_until() {
     [ "$SECONDS" -lt "$deadline" ] || fail "$message (waited $seconds s)"
     sleep 0.1
   done
+}
+
+# The stages of scripts/test and how long each took. `stage NAME` ends the
+# stage before and starts the next; `stage_times` ends the last and prints
+# the times as the rows of the table in docs/testing.md (minutes:seconds).
+stage_names=()
+stage_seconds=()
+stage_started=""
+stage_end() {
+  if [ -n "$stage_started" ]; then
+    stage_seconds+=($((SECONDS - stage_started)))
+    stage_started=""
+  fi
+}
+stage() {
+  stage_end
+  stage_names+=("$1")
+  stage_started=$SECONDS
+  echo "== $1"
+}
+stage_times() {
+  stage_end
+  local i total=0
+  echo "== stage times"
+  echo "| Stage | Time |"
+  echo "| --- | ---: |"
+  for i in "${!stage_seconds[@]}"; do
+    printf '| %s | %d:%02d |\n' "${stage_names[$i]}" $((stage_seconds[i] / 60)) $((stage_seconds[i] % 60))
+    total=$((total + stage_seconds[i]))
+  done
+  printf '| whole run | %d:%02d |\n' $((total / 60)) $((total % 60))
 }

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   const std::string_view version = abacus::program_version();
   QApplication::setApplicationVersion(
       QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())));
-  // Lets the desktop match the window to recipe-abacus.desktop and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("recipe-abacus"));
+  // Lets the desktop match the window to its desktop entry
+  // (<AppStream id>.desktop) and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ABACUS_APPSTREAM_ID));
   return abacus::run_program(argc, argv);
 }
