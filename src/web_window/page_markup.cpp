@@ -276,6 +276,9 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
     }
     style += rule.str();
   };
+  // The page's one heading names it for a screen reader; the window's own
+  // title bar shows the name to the eye.
+  body += "<h1 class=\"visually-hidden\">" + markup.title + "</h1>";
   body += "<div id=\"stage\">";
   body += Tag("div", "window")
               .attribute("role", "region")
