@@ -243,7 +243,7 @@ void MainPage::on_clipboard(int request, const val& text) {
   if (text.isString()) clipboard = utf8_text(text);
   const PriceListPaste paste = paste_price_list(calculator_->fields(), clipboard);
   FieldInput* at = focused_field();
-  const PixelSize size = controls_->size();
+  const PixelSize size = controls_->laid_out_size();
   note_->show(paste_note(paste), (at != nullptr ? *at : *asked.field).element(), size.width,
               size.height);
 }
@@ -293,7 +293,7 @@ void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> p
       .clipboard_has_text = true,
   };
   // The window's pixels: the page may scale the window down.
-  const PixelSize size = controls_->size();
+  const PixelSize size = controls_->laid_out_size();
   const val place = controls_->window().call<val>("getBoundingClientRect");
   const double scale = place["width"].as<double>() / size.width;
   int left = 0;
