@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +25,11 @@ using emscripten::val;
 namespace {
 
 MainPage* current_page = nullptr;
+
+// How long a finger rests on a field, and how far it may wander, before its
+// menu opens.
+constexpr int kLongPressMilliseconds = 500;
+constexpr double kLongPressSlop = 10.0;
 
 }  // namespace
 
@@ -46,7 +52,8 @@ MainPage::MainPage(std::span<const ControlDescription> description) {
   set_clipboard_handler(&MainPage::receive_clipboard);
   for (const std::string_view type :
        {"beforeinput", "input", "paste", "compositionstart", "compositionend", "focus", "blur",
-        "contextmenu", "pointerenter", "click"}) {
+        "contextmenu", "pointerenter", "click", "pointerdown", "pointermove", "pointerup",
+        "pointercancel"}) {
     listen_within(controls_->window(), type, {Receiver::Kind::window_controls});
   }
   listen(document(), "keydown", {Receiver::Kind::document});
@@ -59,6 +66,7 @@ MainPage::MainPage(std::span<const ControlDescription> description) {
 }
 
 MainPage::~MainPage() {
+  cancel_long_press();
   if (current_page == this) current_page = nullptr;
   set_page_event_handler(nullptr);
   set_clipboard_handler(nullptr);
@@ -162,6 +170,8 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
     schedule_descriptions();
   } else if (type == "contextmenu") {
     event.call<void>("preventDefault");
+    // The browser's own long press names the same menu.
+    cancel_long_press();
     if (menu_->is_open()) return;
     // Shift+F10 and the menu key are taken at the key; a menu event from
     // the keyboard still names no pointer.
@@ -174,6 +184,48 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
     }
   } else if (type == "pointerenter") {
     show_working(field);
+  } else if (type.starts_with("pointer")) {
+    on_touch(field, type, event);
+  }
+}
+
+void MainPage::on_touch(FieldInput& field, std::string_view type, const val& event) {
+  if (event["pointerType"].as<std::string>() != "touch") return;
+  const double x = event["clientX"].as<double>();
+  const double y = event["clientY"].as<double>();
+  if (type == "pointerdown") {
+    cancel_long_press();
+    if (menu_->is_open()) return;
+    const int timer = static_cast<int>(
+        emscripten_set_timeout(&MainPage::long_pressed, kLongPressMilliseconds, this));
+    long_press_ = LongPress{&field, x, y, timer};
+  } else if (type == "pointermove") {
+    if (long_press_ &&
+        std::max(std::abs(x - long_press_->x), std::abs(y - long_press_->y)) > kLongPressSlop) {
+      cancel_long_press();
+    }
+  } else {
+    cancel_long_press();
+  }
+}
+
+void MainPage::cancel_long_press() {
+  if (long_press_) emscripten_clear_timeout(long_press_->timer);
+  long_press_.reset();
+}
+
+void MainPage::long_pressed(void* page) {
+  auto& self = *static_cast<MainPage*>(page);
+  if (!self.long_press_) return;
+  const LongPress press = *self.long_press_;
+  self.long_press_.reset();
+  if (self.menu_->is_open()) return;
+  try {
+    // As a right click does, the press puts the focus in the field first.
+    if (self.focused_field() != press.field) press.field->element().call<void>("focus");
+    self.open_menu(*press.field, std::pair{static_cast<int>(press.x), static_cast<int>(press.y)});
+  } catch (const std::exception& error) {
+    val::global("console").call<void>("error", js_text(error.what()));
   }
 }
 
