@@ -360,10 +360,18 @@ void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> p
     left = static_cast<int>((at["left"].as<double>() - place["left"].as<double>()) / scale);
     top = static_cast<int>((at["bottom"].as<double>() - place["top"].as<double>()) / scale);
   }
+  // The narrow layout is taller than the screen: its menu turns up above
+  // the finger where it would run off the screen's bottom, since a touch
+  // beside the menu, to scroll, would close it.
+  int bottom = size.height;
+  if (controls_->narrow_layout()) {
+    const double shown = val::global("window")["innerHeight"].as<double>();
+    bottom = std::min(bottom, static_cast<int>((shown - place["top"].as<double>()) / scale));
+  }
   menu_field_ = &field;
   field.element().call<void>("removeAttribute", js_text("title"));
   opening_menu_ = true;
-  menu_->open(box, left, top, size.width, size.height);
+  menu_->open(box, left, top, size.width, bottom);
   opening_menu_ = false;
 }
 

@@ -121,7 +121,7 @@ void PageControls::make_ready() {
 
 void PageControls::fit_to_screen() {
   // The narrow layout flows with the screen instead: nothing is scaled.
-  if (val::global("window").call<val>("matchMedia", js_text(narrow_query_))["matches"].as<bool>()) {
+  if (narrow_layout()) {
     for (const val* element : {&stage_, &window_}) {
       for (const char* property : {"width", "height", "transform"}) {
         (*element)["style"].call<void>("removeProperty", js_text(property));
@@ -139,6 +139,12 @@ void PageControls::fit_to_screen() {
   set_style(stage_, "width", std::to_string(size_.width * scale) + "px");
   set_style(stage_, "height", std::to_string(size_.height * scale) + "px");
   set_style(window_, "transform", scale < 1.0 ? "scale(" + std::to_string(scale) + ")" : "none");
+}
+
+bool PageControls::narrow_layout() const {
+  return val::global("window")
+      .call<val>("matchMedia", js_text(narrow_query_))["matches"]
+      .as<bool>();
 }
 
 PixelSize PageControls::laid_out_size() const {

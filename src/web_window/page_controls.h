@@ -42,6 +42,8 @@ class PageControls {
   // The window's size as the page lays it out now, unscaled: the window's
   // own, or the narrow layout's.
   PixelSize laid_out_size() const;
+  // Whether the page shows the narrow layout now (page_markup.h).
+  bool narrow_layout() const;
   // Scales the window down to the width of a narrower screen.
   void fit_to_screen();
 

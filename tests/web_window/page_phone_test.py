@@ -68,8 +68,9 @@ def emulate(page, screen, touch):
     page.cdp("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
 
 
-def centre(page, control):
-    page.script("arguments[0].scrollIntoView({block: 'center'});", page.element(control))
+def centre(page, control, block="center"):
+    page.script("arguments[0].scrollIntoView({block: arguments[1]});", page.element(control),
+                block)
     box = page.script("const b = arguments[0].getBoundingClientRect();"
                       "return [b.left + b.width / 2, b.top + b.height / 2];",
                       page.element(control))
@@ -222,6 +223,19 @@ def menu_by_long_press(page):
     tap(page, menu_entry_centre(page, PASTE_TABLE))
     wait_for("the pasted rose's price", lambda: page.text(ROSE) == "4", 5)
     wait_for(f"\"18\" in {CRYSTAL}", lambda: page.text(CRYSTAL) == "18", 5)
+
+    # At the screen's bottom edge the menu turns up above the finger: a touch
+    # beside it, to scroll, would close it.
+    at = centre(page, CRYSTAL, "end")
+    scrolled = page.script("return scrollY;")
+    long_press(page, at)
+    shown = page.script(r"""
+      const menu = document.querySelector('[role="menu"]');
+      const box = menu ? menu.getBoundingClientRect() : null;
+      return [box !== null && box.top >= 0 && box.bottom <= innerHeight, scrollY];""")
+    check(shown == [True, scrolled], f"the menu runs off the screen, or the page moved: {shown}")
+    tap(page, [5, 5])
+    wait_for("the menu to close at a tap elsewhere", lambda: not page.menu_items(), 5)
 
 
 def desktop_keeps_the_window(page):
