@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +25,11 @@ using emscripten::val;
 namespace {
 
 MainPage* current_page = nullptr;
+
+// How long a finger rests on a field, and how far it may wander, before its
+// menu opens.
+constexpr int kLongPressMilliseconds = 500;
+constexpr double kLongPressSlop = 10.0;
 
 }  // namespace
 
@@ -46,7 +52,8 @@ MainPage::MainPage(std::span<const ControlDescription> description) {
   set_clipboard_handler(&MainPage::receive_clipboard);
   for (const std::string_view type :
        {"beforeinput", "input", "paste", "compositionstart", "compositionend", "focus", "blur",
-        "contextmenu", "pointerenter", "click"}) {
+        "contextmenu", "pointerenter", "click", "pointerdown", "pointermove", "pointerup",
+        "pointercancel"}) {
     listen_within(controls_->window(), type, {Receiver::Kind::window_controls});
   }
   listen(document(), "keydown", {Receiver::Kind::document});
@@ -59,6 +66,7 @@ MainPage::MainPage(std::span<const ControlDescription> description) {
 }
 
 MainPage::~MainPage() {
+  cancel_long_press();
   if (current_page == this) current_page = nullptr;
   set_page_event_handler(nullptr);
   set_clipboard_handler(nullptr);
@@ -162,6 +170,8 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
     schedule_descriptions();
   } else if (type == "contextmenu") {
     event.call<void>("preventDefault");
+    // The browser's own long press names the same menu.
+    cancel_long_press();
     if (menu_->is_open()) return;
     // Shift+F10 and the menu key are taken at the key; a menu event from
     // the keyboard still names no pointer.
@@ -174,6 +184,48 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
     }
   } else if (type == "pointerenter") {
     show_working(field);
+  } else if (type.starts_with("pointer")) {
+    on_touch(field, type, event);
+  }
+}
+
+void MainPage::on_touch(FieldInput& field, std::string_view type, const val& event) {
+  if (event["pointerType"].as<std::string>() != "touch") return;
+  const double x = event["clientX"].as<double>();
+  const double y = event["clientY"].as<double>();
+  if (type == "pointerdown") {
+    cancel_long_press();
+    if (menu_->is_open()) return;
+    const int timer = static_cast<int>(
+        emscripten_set_timeout(&MainPage::long_pressed, kLongPressMilliseconds, this));
+    long_press_ = LongPress{&field, x, y, timer};
+  } else if (type == "pointermove") {
+    if (long_press_ &&
+        std::max(std::abs(x - long_press_->x), std::abs(y - long_press_->y)) > kLongPressSlop) {
+      cancel_long_press();
+    }
+  } else {
+    cancel_long_press();
+  }
+}
+
+void MainPage::cancel_long_press() {
+  if (long_press_) emscripten_clear_timeout(long_press_->timer);
+  long_press_.reset();
+}
+
+void MainPage::long_pressed(void* page) {
+  auto& self = *static_cast<MainPage*>(page);
+  if (!self.long_press_) return;
+  const LongPress press = *self.long_press_;
+  self.long_press_.reset();
+  if (self.menu_->is_open()) return;
+  try {
+    // As a right click does, the press puts the focus in the field first.
+    if (self.focused_field() != press.field) press.field->element().call<void>("focus");
+    self.open_menu(*press.field, std::pair{static_cast<int>(press.x), static_cast<int>(press.y)});
+  } catch (const std::exception& error) {
+    val::global("console").call<void>("error", js_text(error.what()));
   }
 }
 
@@ -243,7 +295,7 @@ void MainPage::on_clipboard(int request, const val& text) {
   if (text.isString()) clipboard = utf8_text(text);
   const PriceListPaste paste = paste_price_list(calculator_->fields(), clipboard);
   FieldInput* at = focused_field();
-  const PixelSize size = controls_->size();
+  const PixelSize size = controls_->laid_out_size();
   note_->show(paste_note(paste), (at != nullptr ? *at : *asked.field).element(), size.width,
               size.height);
 }
@@ -293,7 +345,7 @@ void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> p
       .clipboard_has_text = true,
   };
   // The window's pixels: the page may scale the window down.
-  const PixelSize size = controls_->size();
+  const PixelSize size = controls_->laid_out_size();
   const val place = controls_->window().call<val>("getBoundingClientRect");
   const double scale = place["width"].as<double>() / size.width;
   int left = 0;
@@ -308,10 +360,18 @@ void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> p
     left = static_cast<int>((at["left"].as<double>() - place["left"].as<double>()) / scale);
     top = static_cast<int>((at["bottom"].as<double>() - place["top"].as<double>()) / scale);
   }
+  // The narrow layout is taller than the screen: its menu turns up above
+  // the finger where it would run off the screen's bottom, since a touch
+  // beside the menu, to scroll, would close it.
+  int bottom = size.height;
+  if (controls_->narrow_layout()) {
+    const double shown = val::global("window")["innerHeight"].as<double>();
+    bottom = std::min(bottom, static_cast<int>((shown - place["top"].as<double>()) / scale));
+  }
   menu_field_ = &field;
   field.element().call<void>("removeAttribute", js_text("title"));
   opening_menu_ = true;
-  menu_->open(box, left, top, size.width, size.height);
+  menu_->open(box, left, top, size.width, bottom);
   opening_menu_ = false;
 }
 

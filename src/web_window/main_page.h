@@ -66,6 +66,11 @@ class MainPage {
   void schedule_descriptions();
   static void update_descriptions(void* page);
   FieldInput* focused_field() const;
+  // A finger held still on a field opens its menu there, as a right click
+  // does: a phone has no right button, and iOS sends no contextmenu.
+  void on_touch(FieldInput& field, std::string_view type, const emscripten::val& event);
+  void cancel_long_press();
+  static void long_pressed(void* page);
 
   std::unique_ptr<PageControls> controls_;
   std::unique_ptr<FieldMenu> menu_;
@@ -77,6 +82,13 @@ class MainPage {
   int next_request_ = 0;
   std::map<int, ClipboardRequest> requests_;
   std::unique_ptr<Calculator> calculator_;
+  // A finger down on a field, and where, until it lifts or moves off.
+  struct LongPress {
+    FieldInput* field;
+    double x, y;
+    int timer;
+  };
+  std::optional<LongPress> long_press_;
 };
 
 }  // namespace abacus

@@ -49,6 +49,7 @@ PageControls::PageControls(std::span<const ControlDescription> description)
   window_ = stage_.call<val>("querySelector", js_text(".window"));
   if (!window_.instanceof (val::global("Element"))) mismatch("no window");
   size_ = page_window_size(description);
+  narrow_query_ = narrow_layout_query(description);
   controls_.resize(description.size());
   controls_[0] = {&description[0], window_, nullptr};
   const val found = window_.call<val>("querySelectorAll", js_text("[data-index]"));
@@ -119,6 +120,15 @@ void PageControls::make_ready() {
 }
 
 void PageControls::fit_to_screen() {
+  // The narrow layout flows with the screen instead: nothing is scaled.
+  if (narrow_layout()) {
+    for (const val* element : {&stage_, &window_}) {
+      for (const char* property : {"width", "height", "transform"}) {
+        (*element)["style"].call<void>("removeProperty", js_text(property));
+      }
+    }
+    return;
+  }
   // The screen is measured with the stage folded away: on a phone a page
   // wider than the screen widens the viewport it is measured in, and a
   // window fitted to the old, wider screen would keep it that wide.
@@ -129,6 +139,16 @@ void PageControls::fit_to_screen() {
   set_style(stage_, "width", std::to_string(size_.width * scale) + "px");
   set_style(stage_, "height", std::to_string(size_.height * scale) + "px");
   set_style(window_, "transform", scale < 1.0 ? "scale(" + std::to_string(scale) + ")" : "none");
+}
+
+bool PageControls::narrow_layout() const {
+  return val::global("window")
+      .call<val>("matchMedia", js_text(narrow_query_))["matches"]
+      .as<bool>();
+}
+
+PixelSize PageControls::laid_out_size() const {
+  return {window_["offsetWidth"].as<int>(), window_["offsetHeight"].as<int>()};
 }
 
 FieldInput* PageControls::field_of(const val& element) const {

@@ -39,6 +39,11 @@ class PageControls {
   const emscripten::val& window() const { return window_; }
   // The window's size in CSS pixels, unscaled.
   PixelSize size() const { return size_; }
+  // The window's size as the page lays it out now, unscaled: the window's
+  // own, or the narrow layout's.
+  PixelSize laid_out_size() const;
+  // Whether the page shows the narrow layout now (page_markup.h).
+  bool narrow_layout() const;
   // Scales the window down to the width of a narrower screen.
   void fit_to_screen();
 
@@ -71,6 +76,7 @@ class PageControls {
   emscripten::val stage_;
   emscripten::val window_;
   PixelSize size_;
+  std::string narrow_query_;
   std::size_t clear_button_ = 0;  // 0: none
   char clear_mnemonic_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "web_window/page_markup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -143,6 +144,227 @@ std::string caption_markup(std::string_view caption) {
          escaped(text.substr(marker + 1));
 }
 
+// The narrow layout, in CSS pixels.
+constexpr int kNarrowMargin = 8;  // the screen's edges to the columns, and between them
+constexpr int kCaptionRoom = 28;  // a group box's top edge to its first row
+constexpr int kGroupPadding = 8;  // a group box's side edges to its rows
+constexpr int kGroupBottom = 10;  // its last row to its bottom edge
+constexpr int kRowHeight = 36;    // a field, and a label beside it
+constexpr int kLabelAboveHeight = 22;
+constexpr int kRowGap = 8;
+constexpr int kButtonHeight = 48;
+constexpr int kNoteHeight = 44;  // two lines of a note along the bottom
+constexpr int kNoteLineHeight = 20;
+constexpr int kNarrowTextPixels = 16;  // no phone zooms in on a field this size
+constexpr int kTwoColumnsFrom = 600;   // the screen's width
+
+// A field with its label, as the narrow layout shows them: the label beside
+// the field, or above it where the window has it above.
+struct FlowRow {
+  std::size_t label = 0;
+  std::size_t field = 0;
+  bool above = false;
+  int height() const { return above ? kLabelAboveHeight + kRowHeight : kRowHeight; }
+};
+
+struct FlowGroup {
+  std::size_t box = 0;
+  std::vector<FlowRow> rows;
+  int height() const {
+    int total = kCaptionRoom + kGroupBottom;
+    for (const FlowRow& row : rows) total += row.height() + kRowGap;
+    return total - (rows.empty() ? 0 : kRowGap);
+  }
+};
+
+// The window's controls as the narrow layout takes them: each group box
+// with the fields (and their labels) that it frames in the window, top to
+// bottom, and the controls that no group box frames, in the description's
+// order.
+struct Flow {
+  std::vector<FlowGroup> groups;
+  std::vector<std::size_t> loose;
+};
+
+int loose_height(const ControlDescription& row) {
+  return row.type == ControlType::button ? kButtonHeight : kNoteHeight;
+}
+
+Flow narrow_flow(std::span<const ControlDescription> description) {
+  const std::vector<std::size_t> parents = parent_rows(description);
+  const auto origin = [&](std::size_t index) {
+    const ControlDescription& row = description[index];
+    const ControlDescription& parent = description[parents[index]];
+    return parents[index] == 0 ? PixelPoint{row.left, row.top}
+                               : PixelPoint{parent.left + row.left, parent.top + row.top};
+  };
+  Flow flow;
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    if (description[index].type == ControlType::group_box) flow.groups.push_back({index, {}});
+  }
+  std::vector<bool> placed(description.size(), false);
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    const ControlDescription& field = description[index];
+    if (field.type != ControlType::field) continue;
+    // A field's label is the row just before it.
+    if (description[index - 1].type != ControlType::label) {
+      throw std::runtime_error("the field " + std::string(field.name) + " has no label before it");
+    }
+    const PixelPoint at = origin(index);
+    const PixelPoint centre{at.x + field.width / 2, at.y + field.height / 2};
+    const auto framing =
+        std::find_if(flow.groups.begin(), flow.groups.end(), [&](const FlowGroup& group) {
+          const ControlDescription& box = description[group.box];
+          return centre.x >= box.left && centre.x < box.left + box.width && centre.y >= box.top &&
+                 centre.y < box.top + box.height;
+        });
+    if (framing == flow.groups.end()) {
+      throw std::runtime_error("no group box frames the field " + std::string(field.name));
+    }
+    const ControlDescription& label = description[index - 1];
+    const int label_middle = origin(index - 1).y + label.height / 2;
+    framing->rows.push_back({index - 1, index, label_middle < at.y});
+    placed[index - 1] = placed[index] = true;
+  }
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    if (!placed[index] && description[index].type != ControlType::group_box) {
+      flow.loose.push_back(index);
+    }
+  }
+  return flow;
+}
+
+// The narrow layout's rules for a number of columns. Lengths across are
+// fractions of the screen's width, so that the page flows with it; lengths
+// down are fixed.
+std::string narrow_rules(std::span<const ControlDescription> description, const Flow& flow,
+                         int columns) {
+  const std::vector<std::size_t> parents = parent_rows(description);
+  const std::string column_width =
+      "((100% - " + px((columns + 1) * kNarrowMargin) + ") / " + std::to_string(columns) + ")";
+  const auto column_left = [&](int column) {
+    return px(kNarrowMargin) + " + " + std::to_string(column) + " * (" + column_width + " + " +
+           px(kNarrowMargin) + ")";
+  };
+  const auto calc = [](const std::string& expression) { return "calc(" + expression + ")"; };
+  // The groups in their order, split where the taller column is lowest.
+  std::size_t split = flow.groups.size();
+  if (columns == 2) {
+    int best = 0;
+    for (std::size_t at = 0; at <= flow.groups.size(); ++at) {
+      int first = 0;
+      int second = 0;
+      for (std::size_t group = 0; group < flow.groups.size(); ++group) {
+        (group < at ? first : second) += flow.groups[group].height() + kNarrowMargin;
+      }
+      if (at == 0 || std::max(first, second) < best) {
+        best = std::max(first, second);
+        split = at;
+      }
+    }
+  } else if (columns != 1) {
+    throw std::logic_error("the narrow layout has one column or two");
+  }
+  std::string rules;
+  std::vector<int> column_top(columns, kNarrowMargin);
+  for (std::size_t at = 0; at < flow.groups.size(); ++at) {
+    const FlowGroup& group = flow.groups[at];
+    const int column = at < split ? 0 : 1;
+    const int top = column_top[column];
+    column_top[column] += group.height() + kNarrowMargin;
+    rules += Rule("#" + control_id(group.box))
+                 .set("left", calc(column_left(column)))
+                 .set("top", px(top))
+                 .set("width", calc(column_width))
+                 .set("height", px(group.height()))
+                 .str();
+    int row_top = kCaptionRoom;
+    for (const FlowRow& row : group.rows) {
+      // Within the group box's element, or the window's.
+      const bool in_box = parents[row.field] == group.box;
+      const std::string left = in_box ? "0px" : column_left(column);
+      const std::string width = in_box ? "100%" : column_width;
+      const int down = in_box ? 0 : top;
+      const std::string inner = "(" + width + " - " + px(2 * kGroupPadding) + ")";
+      const std::string inner_left = left + " + " + px(kGroupPadding);
+      const int label_height = row.above ? kLabelAboveHeight : kRowHeight;
+      Rule label("#" + control_id(row.label));
+      Rule field("#" + control_id(row.field));
+      if (row.above) {
+        label.set("left", calc(inner_left)).set("width", calc(inner));
+        field.set("left", calc(inner_left)).set("width", calc(inner));
+        label.set("top", px(down + row_top));
+        field.set("top", px(down + row_top + kLabelAboveHeight));
+      } else {
+        label.set("left", calc(inner_left)).set("width", calc(inner + " * 0.4 - 4px"));
+        field.set("left", calc(inner_left + " + " + inner + " * 0.4"))
+            .set("width", calc(inner + " * 0.6"));
+        label.set("top", px(down + row_top));
+        field.set("top", px(down + row_top));
+      }
+      label.set("height", px(label_height)).set("line-height", px(label_height));
+      field.set("height", px(kRowHeight));
+      rules += label.str() + field.str();
+      row_top += row.height() + kRowGap;
+    }
+  }
+  int bottom = *std::max_element(column_top.begin(), column_top.end());
+  for (const std::size_t index : flow.loose) {
+    const ControlDescription& row = description[index];
+    Rule rule("#" + control_id(index));
+    rule.set("left", px(kNarrowMargin))
+        .set("top", px(bottom))
+        .set("width", calc("100% - " + px(2 * kNarrowMargin)))
+        .set("height", px(loose_height(row)));
+    if (row.type == ControlType::label) rule.set("line-height", px(kNoteLineHeight));
+    rules += rule.str();
+    bottom += loose_height(row) + kRowGap;
+  }
+  const int height = bottom - kRowGap + kNarrowMargin;
+  rules += Rule("#stage").set("width", "100%").set("height", px(height)).str();
+  rules += Rule(".window").set("width", "100%").set("height", px(height)).str();
+  return rules;
+}
+
+std::string narrow_style(std::span<const ControlDescription> description) {
+  const Flow flow = narrow_flow(description);
+  const std::string narrow = narrow_layout_query(description);
+  const std::string text = px(kNarrowTextPixels);
+  std::string style = "@media " + narrow + "{\n";
+  // The program fits a field's figures to the window's width; here they
+  // are as large as a phone needs, and a field shows its whole text.
+  style += Rule(".window").set("transform", "none !important").set("font-size", text).str();
+  style += Rule(".field")
+               .set("font-size", text + " !important")
+               .set("padding", "0 4px")
+               .set("text-overflow", "ellipsis")
+               .set("-webkit-touch-callout", "none")
+               .str();
+  style += Rule(".cut-text").set("display", "none").str();
+  style += Rule(".caption").set("line-height", "20px").str();
+  style += Rule(".frame").set("top", "10px").str();
+  style += Rule(".label.disabled").set("white-space", "normal").set("text-align", "left").str();
+  style += Rule(".menu, .note").set("font-size", text).str();
+  style += Rule(".menuitem").set("padding", "10px 24px 10px 22px").str();
+  style += "}\n";
+  // One column, or two where the screen has room for them.
+  const std::string wide_enough = "(min-width: " + px(kTwoColumnsFrom) + ")";
+  std::string two_columns;
+  std::string one_column;
+  std::size_t from = 0;
+  for (std::size_t comma = 0; comma != std::string::npos; from = comma + 2) {
+    comma = narrow.find(", ", from);
+    const std::string part = narrow.substr(from, comma == std::string::npos ? comma : comma - from);
+    two_columns += (two_columns.empty() ? "" : ", ") + part + " and " + wide_enough;
+    one_column += (one_column.empty() ? "" : ", ") + part +
+                  " and (max-width: " + std::to_string(kTwoColumnsFrom - 1) + ".98px)";
+    if (comma == std::string::npos) break;
+  }
+  style += "@media " + one_column + "{\n" + narrow_rules(description, flow, 1) + "}\n";
+  style += "@media " + two_columns + "{\n" + narrow_rules(description, flow, 2) + "}\n";
+  return style;
+}
+
 }  // namespace
 
 std::string font_of(int pixel_height) {
@@ -160,6 +382,11 @@ std::string control_id(std::size_t index) {
 
 std::string cut_text_id(std::size_t index) {
   return "t" + std::to_string(index);
+}
+
+std::string narrow_layout_query(std::span<const ControlDescription> description) {
+  return "(max-width: " + std::to_string(page_window_size(description).width - 1) +
+         ".98px), (pointer: coarse)";
 }
 
 std::string css_colour(Colour colour) {
@@ -276,6 +503,9 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
     }
     style += rule.str();
   };
+  // The page's one heading names it for a screen reader; the window's own
+  // title bar shows the name to the eye.
+  body += "<h1 class=\"visually-hidden\">" + markup.title + "</h1>";
   body += "<div id=\"stage\">";
   body += Tag("div", "window")
               .attribute("role", "region")
@@ -286,6 +516,8 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
               .str();
   for (const std::size_t child : children[0]) write(write, child);
   body += "</div></div>";
+  // After the window's own rules, which it overrides.
+  style += narrow_style(description);
   return markup;
 }
 

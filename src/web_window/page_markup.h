@@ -47,6 +47,14 @@ std::string cut_text_id(std::size_t index);
 
 std::string css_colour(Colour colour);
 
+// When the page lays the window out for a phone: a screen narrower than the
+// window, or a finger for a pointer. The group boxes then stand one under
+// another in one column, or two on a wider screen, each field with its label
+// beside it (above it where the window has it above), all as wide as the
+// screen allows; every field at least 32 pixels square, its text 16 pixels.
+// Only places and sizes change: the controls, their order and workings stay.
+std::string narrow_layout_query(std::span<const ControlDescription> description);
+
 struct PageMarkup {
   std::string title;  // as the <title> holds it
   std::string style;  // rules for the page's style sheet
