@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "cost_model/explanation.h"
@@ -351,7 +352,7 @@ bool Win32MainWindow::handle_window_key(const MSG& message) {
       switch (message.wParam) {
         case VK_TAB:
           if (control_held) return false;
-          move_focus(shift_held ? -1 : 1);
+          move_focus(shift_held ? TabDirection::backward : TabDirection::forward);
           return true;
         case VK_RETURN:
         case VK_ESCAPE:
@@ -380,23 +381,20 @@ bool Win32MainWindow::handle_window_key(const MSG& message) {
   }
 }
 
-void Win32MainWindow::move_focus(int step) {
-  const std::vector<std::size_t>& order = tab_order_;
-  if (order.empty()) return;
-  const auto count = static_cast<int>(order.size());
+void Win32MainWindow::move_focus(TabDirection direction) {
   const HWND focus = GetFocus();
-  int position = step > 0 ? -1 : 0;
-  for (int index = 0; index < count; ++index) {
-    if (controls_[order[static_cast<std::size_t>(index)]].handle == focus) position = index;
+  std::optional<std::size_t> focused;
+  for (std::size_t position = 0; position < tab_order_.size(); ++position) {
+    if (controls_[tab_order_[position]].handle == focus) focused = position;
   }
-  for (int tried = 0; tried < count; ++tried) {
-    position = ((position + step) % count + count) % count;
-    HWND next = controls_[order[static_cast<std::size_t>(position)]].handle;
-    if (IsWindowVisible(next) && IsWindowEnabled(next)) {
-      SetFocus(next);
-      return;
-    }
-  }
+  const auto handle_at = [this](std::size_t position) {
+    return controls_[tab_order_[position]].handle;
+  };
+  const std::optional<std::size_t> next =
+      next_in_tab_order(tab_order_.size(), focused, direction, [&handle_at](std::size_t position) {
+        return IsWindowVisible(handle_at(position)) && IsWindowEnabled(handle_at(position));
+      });
+  if (next) SetFocus(handle_at(*next));
 }
 
 void Win32MainWindow::click_quick_clear() {
