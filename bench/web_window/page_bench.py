@@ -7,7 +7,9 @@ in the same run:
   load       from the start of loading to the first frame painted with all
              88 fields, against a bare page of the same 188 elements (the
              page's own markup and style as they stand once loaded) with no
-             script;
+             script; and to the first frame in which the program has taken
+             the window over (#window, the focus in a field), when keys
+             start to count;
   keystroke  from a key pressed in the field that the most recipes read to
              the frame that shows every rippled product, against the same key
              in a bare input; also to the end of the key's handling.
@@ -41,7 +43,7 @@ MEBIBYTE = 1 << 20
 # pressed, its time, the end of its handling and the frame that shows it.
 PROBE = r"""
 (() => {
-  const probe = window.__abacusBench = {painted: null, keys: []};
+  const probe = window.__abacusBench = {painted: null, working: null, keys: []};
   const fieldsLaidOut = () => {
     const fields = document.querySelectorAll('input[data-control], input[data-bare]');
     return fields.length >= %(fields)d && [...fields].every(field => field.offsetWidth > 0);
@@ -51,6 +53,16 @@ PROBE = r"""
     else watch();
   });
   watch();
+  const working = () => requestAnimationFrame(() => {
+    const focused = document.activeElement;
+    const bare = document.querySelector('input[data-bare]');
+    if (bare || (document.getElementById('window') && focused && focused.tagName === 'INPUT')) {
+      requestAnimationFrame(() => { probe.working = performance.now(); });
+    } else {
+      working();
+    }
+  });
+  working();
   addEventListener('keydown', event => {
     const field = event.target;
     const before = field.value;
@@ -127,9 +139,12 @@ def bare_input_page(directory):
 
 
 def load_time(page, path):
+    """The times to all fields painted and to the window working."""
     page.driver.get(pathlib.Path(path).resolve().as_uri())
-    return wait_for("all fields painted",
-                    lambda: page.script("return window.__abacusBench.painted;"))
+    return wait_for("all fields painted and the window working", lambda: page.script(
+        "const probe = window.__abacusBench;"
+        "return probe.painted !== null && probe.working !== null"
+        " ? [probe.painted, probe.working] : null;"))
 
 
 def most_read_field(page):
@@ -202,11 +217,14 @@ def main():
         with tempfile.TemporaryDirectory() as directory:
             bare_page = bare_page_from(page, directory)
             bare_input = bare_input_page(directory)
-            loads, bare_loads = [], []
+            loads, workings, bare_loads = [], [], []
             for _ in range(options.rounds):
-                loads.append(load_time(page, options.page))
-                bare_loads.append(load_time(page, bare_page))
+                painted, working = load_time(page, options.page)
+                loads.append(painted)
+                workings.append(working)
+                bare_loads.append(load_time(page, bare_page)[0])
             load, bare_load = statistics.median(loads), statistics.median(bare_loads)
+            working = statistics.median(workings)
 
             page.open()
             field = most_read_field(page)
@@ -218,13 +236,15 @@ def main():
         page.close()
 
     print(f"load to all {FIELDS} fields painted: page {load:.1f} ms, "
-          f"bare page of the same elements {bare_load:.1f} ms")
+          f"bare page of the same elements {bare_load:.1f} ms; "
+          f"to the window working: {working:.1f} ms")
     print(f"keystroke in {field} ({rippled} fields changed): shown {shown:.2f} ms after "
           f"the key (bare input {bare_shown:.2f} ms); the page's own work {work:.2f} ms "
           f"(bare input {bare_work:.2f} ms)")
     print("ratios:")
     print(f"  size / 1 MiB: {total / MEBIBYTE:.2f} (aim 1 or less)")
-    print(f"  load / bare page: {load / bare_load:.2f} (aim 1.5 or less)")
+    print(f"  load / bare page: {load / bare_load:.2f} (aim 1.3 or less)")
+    print(f"  window working / bare page: {working / bare_load:.2f}")
     print(f"  keystroke shown / bare input: {shown / bare_shown:.2f}; "
           f"shown / one frame ({FRAME_MILLISECONDS} ms): {shown / FRAME_MILLISECONDS:.2f} "
           f"(aim under 1); own work / bare input: {work / max(bare_work, 0.001):.1f}")

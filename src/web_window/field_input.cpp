@@ -51,7 +51,7 @@ FieldInput::FieldInput(const ControlDescription& row, val input, val cut_text,
       figure_font_(std::move(figure_font)),
       room_(room) {}
 
-void FieldInput::attach(FieldStore& fields, FieldIndex field) {
+void FieldInput::attach(FieldStore& fields, Field field) {
   fields_ = &fields;
   field_ = field;
 }
@@ -89,7 +89,7 @@ void FieldInput::show_written_text(std::u16string_view text) {
 
 std::string FieldInput::explanation() const {
   if (fields_ == nullptr) return {};
-  return explain_field(*fields_, Field::at(field_));
+  return explain_field(*fields_, field_);
 }
 
 void FieldInput::paste(std::u16string_view clipboard) {
@@ -114,7 +114,7 @@ void FieldInput::insert_as_player(std::u16string_view insertion) {
 }
 
 void FieldInput::report_change() {
-  if (fields_ != nullptr) fields_->user_change(field_, utf8_of(text()));
+  if (fields_ != nullptr) fields_->user_change(field_.index(), utf8_of(text()));
 }
 
 void FieldInput::on_before_input(val& event) {
@@ -281,7 +281,7 @@ void FieldInput::on_focus(bool restore) {
 void FieldInput::on_blur(FocusLoss loss) {
   kept_ = live_selection();
   has_focus_ = false;
-  if (fields_ != nullptr && focus_loss_tidies(loss)) fields_->focus_lost(field_);
+  if (fields_ != nullptr && focus_loss_tidies(loss)) fields_->focus_lost(field_.index());
   update_cut_text();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cost_model/field.h"
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
 #include "field_model/text_cell.h"
@@ -36,7 +37,7 @@ class FieldInput {
   FieldInput(const ControlDescription& row, emscripten::val input, emscripten::val cut_text,
              std::string figure_font, int room);
 
-  void attach(FieldStore& fields, FieldIndex field);
+  void attach(FieldStore& fields, Field field);
 
   const emscripten::val& element() const { return input_; }
   const emscripten::val& cut_text() const { return cut_text_; }
@@ -93,7 +94,7 @@ class FieldInput {
   std::string figure_font_;
   int room_;
   FieldStore* fields_ = nullptr;
-  FieldIndex field_ = 0;
+  Field field_;
   bool has_focus_ = false;
   bool inserting_ = false;
   bool composing_ = false;

@@ -12,8 +12,7 @@ namespace abacus {
 
 using emscripten::val;
 
-FieldMenu::FieldMenu(val window, int first_receiver)
-    : window_(std::move(window)), menu_(val::null()), first_receiver_(first_receiver) {}
+FieldMenu::FieldMenu(val window) : window_(std::move(window)), menu_(val::null()) {}
 
 void FieldMenu::open(const EditMenuContext& box, int left, int top, int width, int height) {
   close();
@@ -36,7 +35,7 @@ void FieldMenu::open(const EditMenuContext& box, int left, int top, int width, i
       if (!on) set_attribute(item, "aria-disabled", "true");
       set_caption(item, line.entry->text);
       enabled_.push_back(on);
-      listen(item, "click", first_receiver_ + static_cast<int>(index));
+      listen(item, "click", {Receiver::Kind::menu_line, static_cast<int>(index)});
     }
     menu_.call<void>("append", item);
     items_.push_back(item);

@@ -15,9 +15,8 @@ namespace abacus {
 // keys choose in it; the page gives the focus back to the field.
 class FieldMenu {
  public:
-  // `window` is the element the menu is drawn in; `first_receiver` the
-  // receiver of its first line's events, the others following.
-  FieldMenu(emscripten::val window, int first_receiver);
+  // `window` is the element the menu is drawn in.
+  explicit FieldMenu(emscripten::val window);
 
   // Opens at (left, top) in the window's pixels, moved in where it would
   // reach past the window's `width` and `height`.
@@ -40,7 +39,6 @@ class FieldMenu {
 
   emscripten::val window_;
   emscripten::val menu_;
-  int first_receiver_;
   bool open_ = false;
   std::vector<EditMenuLine> lines_;
   std::vector<bool> enabled_;

@@ -1,5 +1,5 @@
 // The page's contract with its tests, kept stable: the window's root element
-// has id="window"; every control carries data-control="<its name in
+// has id="window" once the page works; every control carries data-control="<its name in
 // window_description()>"; the context menu is an element with role="menu"
 // whose entries have role="menuitem"; the price list's note has
 // role="tooltip" and data-note.
@@ -9,21 +9,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <stdexcept>
 #include <utility>
 
-#include "field_model/scoped_hold.h"
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
-#include "window_model/accessible_name.h"
-#include "window_model/client_extent.h"
-#include "window_model/description_checks.h"
-#include "window_model/figure_fitting.h"
-#include "window_model/mnemonic.h"
 #include "window_model/price_list.h"
-#include "window_model/stacking_order.h"
-#include "window_model/tab_order.h"
 #include "window_model/utf16_text.h"
 
 namespace abacus {
@@ -34,87 +25,37 @@ namespace {
 
 MainPage* current_page = nullptr;
 
-// Receivers other than a control's row index.
-constexpr int kDocument = -1;
-constexpr int kViewport = -2;
-constexpr int kControls = -3;  // the control the event's target lies in
-constexpr int kFirstMenuLine = 1'000'000;
-
-// The window's font: 12 pixels in a face that has every Chinese character
-// of the window, as the layout is measured for.
-constexpr int kWindowFontPixels = 12;
-constexpr std::string_view kFontFamilies =
-    "\"WenQuanYi Micro Hei\", \"Noto Sans CJK SC\", \"Microsoft YaHei\", SimSun, sans-serif";
-
-// A field's sunken border and the input's padding inside it, in CSS pixels
-// (the page's style sheet draws them).
-constexpr int kFieldBorder = 2;
-constexpr int kFieldPadding = 1;
-
-// The room the controls leave at the window's left edge is left at its
-// right and bottom edges too.
-constexpr int kWindowMargin = 8;
-
-std::string font_of(int pixel_height) {
-  return std::to_string(pixel_height) + "px " + std::string(kFontFamilies);
-}
-
-int z_index(ControlType type) {
-  switch (stacking_layer(type)) {
-    case StackingLayer::above:
-      return 3;
-    case StackingLayer::middle:
-      return 2;
-    case StackingLayer::beneath:
-      return 1;
-  }
-  return 2;
-}
-
-std::string_view input_mode(InputKind kind) {
-  switch (kind) {
-    case InputKind::read_only:
-      return "none";
-    case InputKind::integer:
-      return "numeric";
-    case InputKind::single_precision:
-    case InputKind::double_precision:
-      return "decimal";
-  }
-  return "text";
-}
-
 }  // namespace
 
-MainPage::MainPage(std::span<const ControlDescription> description)
-    : stage_(val::null()), window_(val::null()) {
+MainPage::MainPage(std::span<const ControlDescription> description) {
   try {
-    build(description);
+    controls_ = std::make_unique<PageControls>(description);
     calculator_ = std::make_unique<Calculator>([this](FieldIndex field, const FieldDefinition&) {
-      return make_field_input_cell(*fields_[field]);
+      return make_field_input_cell(controls_->field(Field::at(field)));
     });
-    bind_fields();
+    controls_->attach(calculator_->fields());
   } catch (const std::runtime_error&) {
     throw;
   } catch (const std::exception& error) {
     throw std::runtime_error(error.what());
   }
+  note_ = std::make_unique<PriceListNote>(controls_->window());
+  menu_ = std::make_unique<FieldMenu>(controls_->window());
   current_page = this;
   set_page_event_handler(&MainPage::receive);
   set_clipboard_handler(&MainPage::receive_clipboard);
   for (const std::string_view type :
        {"beforeinput", "input", "paste", "compositionstart", "compositionend", "focus", "blur",
         "contextmenu", "pointerenter", "click"}) {
-    listen_within(window_, type, kControls);
+    listen_within(controls_->window(), type, {Receiver::Kind::window_controls});
   }
-  listen(document(), "keydown", kDocument);
-  listen(document(), "pointerdown", kDocument);
-  listen(val::global("window"), "resize", kViewport);
-  listen(val::global("window"), "orientationchange", kViewport);
-  listen(val::global("window"), "blur", kViewport);
-  fit_to_screen();
+  listen(document(), "keydown", {Receiver::Kind::document});
+  listen(document(), "pointerdown", {Receiver::Kind::document});
+  for (const std::string_view type : {"resize", "orientationchange", "blur"}) {
+    listen(val::global("window"), type, {Receiver::Kind::viewport});
+  }
   update_descriptions(this);
-  if (!tab_order_.empty()) controls_[tab_order_.front()].element.call<void>("focus");
+  controls_->make_ready();
 }
 
 MainPage::~MainPage() {
@@ -129,149 +70,7 @@ Calculator& MainPage::calculator() {
   return *calculator_;
 }
 
-void MainPage::build(std::span<const ControlDescription> description) {
-  check_window_description(description);
-  const ControlDescription& window = description.front();
-  document().set("title", js_text(window.text));
-  const PixelSize extent = client_extent(description);
-  size_ = {extent.width + kWindowMargin, extent.height + kWindowMargin};
-
-  stage_ = make_element("div", "");
-  stage_.set("id", js_text("stage"));
-  window_ = make_element("div", "");
-  window_.set("id", js_text("window"));
-  set_attribute(window_, "role", "region");
-  set_attribute(window_, "aria-label", window.text);
-  set_attribute(window_, "data-control", window.name);
-  set_style(window_, "width", pixels(size_.width));
-  set_style(window_, "height", pixels(size_.height));
-  set_style(window_, "font", font_of(kWindowFontPixels));
-  set_attribute(window_, "data-index", "0");
-  stage_.call<void>("append", window_);
-  controls_.push_back({&window, window_, nullptr});
-
-  const std::vector<std::size_t> parents = parent_rows(description);
-  for (const ControlDescription& row : description.subspan(1)) {
-    const std::size_t index = controls_.size();
-    val element = build_control(row, index);
-    const val& parent = controls_[parents[index]].element;
-    parent.call<void>("append", element);
-    // The layer that shows a cut text lies over its input.
-    if (controls_.back().field) parent.call<void>("append", controls_.back().field->cut_text());
-    controls_.back().element = element;
-    if (controls_.back().field) fields_[row.field.index()] = controls_.back().field.get();
-  }
-  tab_order_ = tab_order(description);
-  for (const std::size_t index : tab_order_) {
-    set_attribute(controls_[index].element, "tabindex", "0");
-  }
-  note_ = std::make_unique<PriceListNote>(window_);
-  menu_ = std::make_unique<FieldMenu>(window_, kFirstMenuLine);
-  document()["body"].call<void>("append", stage_);
-}
-
-val MainPage::build_control(const ControlDescription& row, std::size_t index) {
-  controls_.push_back({&row, val::null(), nullptr});
-  const std::string layer = std::to_string(z_index(row.type));
-  const auto placed = [&](std::string_view tag, std::string_view css_class) {
-    ElementMaker maker(tag, css_class);
-    // Events and the focus lead back to the control by its place in the
-    // description, not by its name.
-    maker.attribute("data-control", row.name)
-        .attribute("data-index", std::to_string(index))
-        .place(row.left, row.top, row.width, row.height)
-        .style("z-index", layer);
-    return maker;
-  };
-  val element = val::null();
-  switch (row.type) {
-    case ControlType::group_box: {
-      element = placed("div", "group")
-                    .attribute("role", "group")
-                    .attribute("aria-label", row.text)
-                    .make();
-      element.call<void>("append", ElementMaker("div", "frame").make());
-      element.call<void>("append", ElementMaker("span", "caption")
-                                       .style("color", css_colour(row.text_colour))
-                                       .text(row.text)
-                                       .make());
-      break;
-    }
-    case ControlType::label:
-      element = placed("div", row.enabled ? "label" : "label disabled")
-                    .style("line-height", pixels(row.height))
-                    .style("color", css_colour(row.text_colour))
-                    .text(row.text)
-                    .make();
-      break;
-    case ControlType::field: {
-      const int room = row.width - 2 * (kFieldBorder + kFieldPadding);
-      const std::u16string longest = longest_typed_number(row);
-      const int height = longest.empty()
-                             ? kWindowFontPixels
-                             : fitted_figure_height(kWindowFontPixels, room, [&](int tried) {
-                                 return text_width(font_of(tried), longest);
-                               });
-      ElementMaker input = placed("input", "field");
-      input.attribute("type", "text")
-          .attribute("value", row.text)
-          .attribute("aria-label", accessible_name(row))
-          .attribute("inputmode", input_mode(row.kind))
-          .attribute("autocomplete", "off")
-          .attribute("autocapitalize", "off")
-          .attribute("autocorrect", "off")
-          .attribute("spellcheck", "false")
-          .style("color", css_colour(row.text_colour))
-          .style("background-color", css_colour(kFieldBackground))
-          .style("font-size", pixels(height));
-      if (row.kind == InputKind::read_only) input.attribute("readonly", "");
-      if (!row.enabled) input.attribute("disabled", "");
-      element = input.make();
-      // A layer over the text shows it cut with an ellipsis while the field
-      // does not have the focus.
-      val cut_text = ElementMaker("div", "cut-text")
-                         .attribute("aria-hidden", "true")
-                         .place(row.left + kFieldBorder, row.top + kFieldBorder,
-                                row.width - 2 * kFieldBorder, row.height - 2 * kFieldBorder)
-                         .style("line-height", pixels(row.height - 2 * kFieldBorder))
-                         .style("font-size", pixels(height))
-                         .style("z-index", layer)
-                         .make();
-      controls_.back().field =
-          std::make_unique<FieldInput>(row, element, cut_text, font_of(height), room);
-      break;
-    }
-    case ControlType::button: {
-      ElementMaker button = placed("button", "button");
-      button.attribute("type", "button")
-          .attribute("aria-label", accessible_name(row))
-          .style("color", css_colour(row.text_colour));
-      if (!row.enabled) button.attribute("disabled", "");
-      // The window's one button: the quick clear.
-      clear_button_ = index;
-      clear_mnemonic_ = mnemonic_letter(row.text);
-      if (clear_mnemonic_ != 0) {
-        button.attribute("aria-keyshortcuts", std::string("Alt+") + clear_mnemonic_);
-      }
-      element = button.make();
-      set_caption(element, row.text);
-      break;
-    }
-    case ControlType::window:
-      throw std::logic_error("the description check lets no second window through");
-  }
-  return element;
-}
-
-void MainPage::bind_fields() {
-  FieldStore& fields = calculator_->fields();
-  const ScopedHold binding(fields);
-  for (Control& control : controls_) {
-    if (control.field) control.field->attach(fields, control.row->field.index());
-  }
-}
-
-void MainPage::receive(int receiver, val event) {
+void MainPage::receive(Receiver receiver, val event) {
   if (current_page == nullptr) return;
   try {
     current_page->on_event(receiver, event);
@@ -291,47 +90,48 @@ void MainPage::receive_clipboard(int request, val text) {
   }
 }
 
-void MainPage::on_event(int receiver, val& event) {
+void MainPage::on_event(Receiver receiver, val& event) {
   const std::string type = event["type"].as<std::string>();
-  if (receiver == kControls) {
-    const auto control =
-        control_index_of(event["target"].call<val>("closest", js_text("[data-index]")));
-    if (!control) return;
-    receiver = static_cast<int>(*control);
-  }
-  if (receiver == kViewport) {
-    if (type == "resize" || type == "orientationchange") fit_to_screen();
-    // The window is left for another: its menu closes, the field tidies.
-    if (type == "blur" && menu_->is_open()) {
-      FieldInput* field = menu_field_;
-      close_menu(false);
-      if (field != nullptr) field->on_blur(FocusLoss::to_another_window);
+  switch (receiver.kind) {
+    case Receiver::Kind::window_controls: {
+      const auto control = controls_->control_index_of(
+          event["target"].call<val>("closest", js_text("[data-index]")));
+      if (control) on_control_event(*control, type, event);
+      return;
     }
-    return;
-  }
-  if (receiver == kDocument) {
-    if (type == "keydown") on_key_down(event);
-    // A press outside the open menu closes it and gives the focus back to
-    // the field, which the press may then move on.
-    if (type == "pointerdown" && menu_->is_open() && !menu_->contains(event["target"])) {
-      close_menu(true);
+    case Receiver::Kind::viewport:
+      if (type == "resize" || type == "orientationchange") controls_->fit_to_screen();
+      // The window is left for another: its menu closes, the field tidies.
+      if (type == "blur" && menu_->is_open()) {
+        FieldInput* field = menu_field_;
+        close_menu(false);
+        if (field != nullptr) field->on_blur(FocusLoss::to_another_window);
+      }
+      return;
+    case Receiver::Kind::document:
+      if (type == "keydown") on_key_down(event);
+      // A press outside the open menu closes it and gives the focus back to
+      // the field, which the press may then move on.
+      if (type == "pointerdown" && menu_->is_open() && !menu_->contains(event["target"])) {
+        close_menu(true);
+      }
+      return;
+    case Receiver::Kind::menu_line: {
+      const auto command = menu_->clicked(receiver.line);
+      if (command && menu_field_ != nullptr) {
+        FieldInput& field = *menu_field_;
+        close_menu(true);
+        run(*command, field);
+      }
+      return;
     }
-    return;
   }
-  if (receiver >= kFirstMenuLine) {
-    const auto command = menu_->clicked(receiver - kFirstMenuLine);
-    if (command && menu_field_ != nullptr) {
-      FieldInput& field = *menu_field_;
-      close_menu(true);
-      run(*command, field);
-    }
-    return;
-  }
-  if (receiver < 0 || static_cast<std::size_t>(receiver) >= controls_.size()) return;
-  Control& control = controls_[static_cast<std::size_t>(receiver)];
-  if (control.field) {
-    on_field_event(*control.field, type, event);
-  } else if (static_cast<std::size_t>(receiver) == clear_button_ && type == "click") {
+}
+
+void MainPage::on_control_event(std::size_t control, std::string_view type, val& event) {
+  if (FieldInput* field = controls_->field_at(control)) {
+    on_field_event(*field, type, event);
+  } else if (controls_->is_quick_clear(control) && type == "click") {
     calculator_->quick_clear();
     schedule_descriptions();
   }
@@ -405,9 +205,10 @@ void MainPage::on_key_down(val& event) {
   // another letter with it.
   const char letter =
       key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
-  const bool mnemonic_key = clear_mnemonic_ != 0 &&
-                            (letter == clear_mnemonic_ || event["code"].as<std::string>() ==
-                                                              std::string("Key") + clear_mnemonic_);
+  const char mnemonic = controls_->clear_mnemonic();
+  const bool mnemonic_key =
+      mnemonic != 0 &&
+      (letter == mnemonic || event["code"].as<std::string>() == std::string("Key") + mnemonic);
   if (alt && !control && !shift && !meta && mnemonic_key) {
     event.call<void>("preventDefault");
     click_quick_clear();
@@ -442,36 +243,23 @@ void MainPage::on_clipboard(int request, const val& text) {
   if (text.isString()) clipboard = utf8_text(text);
   const PriceListPaste paste = paste_price_list(calculator_->fields(), clipboard);
   FieldInput* at = focused_field();
-  note_->show(paste_note(paste), (at != nullptr ? *at : *asked.field).element(), size_.width,
-              size_.height);
-}
-
-void MainPage::fit_to_screen() {
-  // The screen is measured with the stage folded away: on a phone a page
-  // wider than the screen widens the viewport it is measured in, and a
-  // window fitted to the old, wider screen would keep it that wide.
-  set_style(stage_, "width", "0px");
-  set_style(stage_, "height", "0px");
-  const double screen_width = document()["documentElement"]["clientWidth"].as<double>();
-  const double scale = std::min(1.0, screen_width / size_.width);
-  set_style(stage_, "width", std::to_string(size_.width * scale) + "px");
-  set_style(stage_, "height", std::to_string(size_.height * scale) + "px");
-  set_style(window_, "transform", scale < 1.0 ? "scale(" + std::to_string(scale) + ")" : "none");
+  const PixelSize size = controls_->size();
+  note_->show(paste_note(paste), (at != nullptr ? *at : *asked.field).element(), size.width,
+              size.height);
 }
 
 void MainPage::move_focus(int step) {
-  if (tab_order_.empty()) return;
-  const auto count = static_cast<int>(tab_order_.size());
+  const std::vector<val>& order = controls_->tab_order();
+  if (order.empty()) return;
+  const auto count = static_cast<int>(order.size());
   const val focused = document()["activeElement"];
   int position = step > 0 ? -1 : count;
   for (int index = 0; index < count; ++index) {
-    if (controls_[tab_order_[static_cast<std::size_t>(index)]].element.strictlyEquals(focused)) {
-      position = index;
-    }
+    if (order[static_cast<std::size_t>(index)].strictlyEquals(focused)) position = index;
   }
   for (int tried = 0; tried < count; ++tried) {
     position = ((position + step) % count + count) % count;
-    const val& next = controls_[tab_order_[static_cast<std::size_t>(position)]].element;
+    const val& next = order[static_cast<std::size_t>(position)];
     if (!next["disabled"].as<bool>()) {
       return_focus(next);
       return;
@@ -486,7 +274,7 @@ void MainPage::return_focus(const val& element) {
 }
 
 void MainPage::click_quick_clear() {
-  if (clear_button_ == 0 || controls_[clear_button_].element["disabled"].as<bool>()) return;
+  if (!controls_->quick_clear_enabled()) return;
   calculator_->quick_clear();
   schedule_descriptions();
 }
@@ -505,8 +293,9 @@ void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> p
       .clipboard_has_text = true,
   };
   // The window's pixels: the page may scale the window down.
-  const val place = window_.call<val>("getBoundingClientRect");
-  const double scale = place["width"].as<double>() / size_.width;
+  const PixelSize size = controls_->size();
+  const val place = controls_->window().call<val>("getBoundingClientRect");
+  const double scale = place["width"].as<double>() / size.width;
   int left = 0;
   int top = 0;
   if (pointer) {
@@ -522,7 +311,7 @@ void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> p
   menu_field_ = &field;
   field.element().call<void>("removeAttribute", js_text("title"));
   opening_menu_ = true;
-  menu_->open(box, left, top, size_.width, size_.height);
+  menu_->open(box, left, top, size.width, size.height);
   opening_menu_ = false;
 }
 
@@ -587,35 +376,13 @@ void MainPage::schedule_descriptions() {
 void MainPage::update_descriptions(void* page) {
   auto& self = *static_cast<MainPage*>(page);
   self.descriptions_scheduled_ = false;
-  for (const Control& control : self.controls_) {
-    if (control.field) {
-      set_attribute(control.field->element(), "aria-description", control.field->explanation());
-    }
+  for (FieldInput* field : self.controls_->fields()) {
+    set_attribute(field->element(), "aria-description", field->explanation());
   }
 }
 
 FieldInput* MainPage::focused_field() const {
-  return field_of(document()["activeElement"]);
-}
-
-FieldInput* MainPage::field_of(const val& element) const {
-  const auto control = control_index_of(element);
-  return control ? controls_[*control].field.get() : nullptr;
-}
-
-std::optional<std::size_t> MainPage::control_index_of(const val& element) const {
-  if (element.isNull() || element.isUndefined() || !element.instanceof (val::global("Element"))) {
-    return std::nullopt;
-  }
-  const val index = element.call<val>("getAttribute", js_text("data-index"));
-  if (!index.isString()) return std::nullopt;
-  const std::string text = index.as<std::string>();
-  std::size_t control = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), control);
-  if (error != std::errc{} || end != text.data() + text.size() || control >= controls_.size()) {
-    return std::nullopt;
-  }
-  return control;
+  return controls_->field_of(document()["activeElement"]);
 }
 
 }  // namespace abacus

@@ -8,14 +8,11 @@
 
 // The glue is JavaScript, outside any namespace.
 // clang-format off
-EM_JS(void, abacus_listen, (emscripten::EM_VAL target, const char* type, int receiver), {
+EM_JS(void, abacus_listen, (emscripten::EM_VAL target, const char* type, int kind, int line,
+                           bool within), {
   Emval.toValue(target).addEventListener(UTF8ToString(type),
-                                         (event) => Module.abacusPageEvent(receiver, event));
-});
-
-EM_JS(void, abacus_listen_within, (emscripten::EM_VAL root, const char* type, int receiver), {
-  Emval.toValue(root).addEventListener(UTF8ToString(type),
-                                       (event) => Module.abacusPageEvent(receiver, event), true);
+                                         (event) => Module.abacusPageEvent(kind, line, event),
+                                         within);
 });
 
 // A clipboard that cannot be read (no permission, no text, a page served
@@ -51,11 +48,18 @@ namespace abacus {
 
 namespace {
 
-void (*page_event_handler)(int, emscripten::val) = nullptr;
+void (*page_event_handler)(Receiver, emscripten::val) = nullptr;
 void (*clipboard_handler)(int, emscripten::val) = nullptr;
 
-void on_page_event(int receiver, emscripten::val event) {
-  if (page_event_handler != nullptr) page_event_handler(receiver, std::move(event));
+void on_page_event(int kind, int line, emscripten::val event) {
+  if (page_event_handler == nullptr) return;
+  page_event_handler({static_cast<Receiver::Kind>(kind), line}, std::move(event));
+}
+
+void listen_to(const emscripten::val& target, std::string_view type, Receiver receiver,
+               bool within) {
+  abacus_listen(target.as_handle(), std::string(type).c_str(), static_cast<int>(receiver.kind),
+                receiver.line, within);
 }
 
 void on_clipboard_text(int request, emscripten::val text) {
@@ -69,15 +73,15 @@ EMSCRIPTEN_BINDINGS(web_window) {
   emscripten::function("abacusClipboardText", &on_clipboard_text);
 }
 
-void listen(const emscripten::val& target, std::string_view type, int receiver) {
-  abacus_listen(target.as_handle(), std::string(type).c_str(), receiver);
+void listen(const emscripten::val& target, std::string_view type, Receiver receiver) {
+  listen_to(target, type, receiver, false);
 }
 
-void listen_within(const emscripten::val& root, std::string_view type, int receiver) {
-  abacus_listen_within(root.as_handle(), std::string(type).c_str(), receiver);
+void listen_within(const emscripten::val& root, std::string_view type, Receiver receiver) {
+  listen_to(root, type, receiver, true);
 }
 
-void set_page_event_handler(void (*handler)(int receiver, emscripten::val event)) {
+void set_page_event_handler(void (*handler)(Receiver receiver, emscripten::val event)) {
   page_event_handler = handler;
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "window_model/window_description.h"
+
+namespace abacus {
+
+// The window as the page's own markup, written when the page is built: the
+// browser draws every control before any script runs, and the page's
+// program then takes the elements over (page_controls.h) instead of making
+// them. Nothing here touches a browser, so a program of the build writes it.
+//
+// Each control is the element whose data-index is its row in the
+// description; its place, size and colours stand in the page's style sheet
+// under its id, since the page's Content-Security-Policy forbids style
+// attributes. Until the program has taken the window over, the window is
+// aria-busy and its fields and button are disabled, their text grey: a key
+// pressed meanwhile is refused where the player sees it, never taken and
+// then lost. The window's element is named id="window" only once it works.
+
+// The window's font: 12 pixels in a face that has every Chinese character
+// of the window, as the layout is measured for.
+inline constexpr int kWindowFontPixels = 12;
+inline constexpr std::string_view kFontFamilies =
+    "\"WenQuanYi Micro Hei\", \"Noto Sans CJK SC\", \"Microsoft YaHei\", SimSun, sans-serif";
+
+// A field's sunken border and the input's padding inside it, in CSS pixels
+// (the page's style sheet draws them).
+inline constexpr int kFieldBorder = 2;
+inline constexpr int kFieldPadding = 1;
+
+// The CSS font of the window's text at a pixel height.
+std::string font_of(int pixel_height);
+
+// The window's size in the page: the room the controls leave at the
+// window's left edge is left at its right and bottom edges too.
+PixelSize page_window_size(std::span<const ControlDescription> description);
+
+// The id of the control in row `index`, and of the layer over a field that
+// shows its text cut with an ellipsis.
+std::string control_id(std::size_t index);
+std::string cut_text_id(std::size_t index);
+
+std::string css_colour(Colour colour);
+
+struct PageMarkup {
+  std::string title;  // as the <title> holds it
+  std::string style;  // rules for the page's style sheet
+  std::string body;   // the window's elements
+};
+
+// The markup of a described window. Throws std::runtime_error for a
+// description that the window's checks refuse.
+PageMarkup page_markup(std::span<const ControlDescription> description);
+
+}  // namespace abacus
