@@ -24,6 +24,7 @@
 #include "qt_window/price_list_note.h"
 #include "window_model/gbk_length.h"
 #include "window_model/shown_field_text.h"
+#include "window_model/window_keys.h"
 #include "window_model/working_tooltip.h"
 
 namespace abacus {
@@ -187,9 +188,17 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // The keyboard's ways to the context menu, which Qt leaves to the window
-  // system.
-  if (event->key() == Qt::Key_Menu ||
-      (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+  // system. Tab, Enter and the mnemonic are Qt's own: the focus chain, no
+  // default button, the button's shortcut.
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const KeyPress press{.key = event->key() == Qt::Key_Menu  ? NamedKey::context_menu
+                              : event->key() == Qt::Key_F10 ? NamedKey::f10
+                                                            : NamedKey::other,
+                       .shift = modifiers.testFlag(Qt::ShiftModifier),
+                       .control = modifiers.testFlag(Qt::ControlModifier),
+                       .alt = modifiers.testFlag(Qt::AltModifier),
+                       .meta = modifiers.testFlag(Qt::MetaModifier)};
+  if (window_key_action(press, 0) == WindowKeyAction::open_field_menu) {
     const QPoint at = cursorRect().center();
     QContextMenuEvent open_menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
     contextMenuEvent(&open_menu);

@@ -6,6 +6,7 @@
 
 #include "qt_window/price_list_note.h"
 #include "window_model/price_list.h"
+#include "window_model/utf16_text.h"
 
 namespace abacus {
 
@@ -14,18 +15,6 @@ namespace {
 // The clipboard's own bytes, where it says they are UTF-8: Qt's reading as
 // text would turn broken bytes into U+FFFD.
 constexpr char kUtf8Text[] = "text/plain;charset=utf-8";
-
-bool well_formed(const QString& text) {
-  for (qsizetype index = 0; index < text.size(); ++index) {
-    const QChar unit = text.at(index);
-    if (unit.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
-      ++index;
-    } else if (unit.isSurrogate()) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -39,8 +28,8 @@ std::optional<std::string> clipboard_price_list() {
   if (data->hasFormat(kUtf8Text)) return data->data(kUtf8Text).toStdString();
   if (!data->hasText()) return std::nullopt;
   const QString text = data->text();
-  if (!well_formed(text)) return std::nullopt;
-  return text.toStdString();
+  return strict_utf8_of(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                            static_cast<std::size_t>(text.size())));
 }
 
 void paste_price_list_from_clipboard(FieldStore& fields, QWidget& field) {

@@ -8,15 +8,17 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
+#include "web_window/page_keys.h"
 #include "window_model/price_list.h"
+#include "window_model/tab_order.h"
 #include "window_model/utf16_text.h"
+#include "window_model/window_keys.h"
 
 namespace abacus {
 
@@ -241,43 +243,36 @@ void MainPage::on_key_down(val& event) {
     }
     return;
   }
-  const std::string key = event["key"].as<std::string>();
-  const bool alt = event["altKey"].as<bool>();
-  const bool control = event["ctrlKey"].as<bool>();
-  const bool shift = event["shiftKey"].as<bool>();
-  const bool meta = event["metaKey"].as<bool>();
-  if (key == "Tab" && !alt && !control && !meta) {
-    event.call<void>("preventDefault");
-    move_focus(shift ? -1 : 1);
-    return;
-  }
-  // Alt+D presses the quick clear wherever the focus is; the browser's own
-  // Alt+D (its address bar) does not happen.
-  // The letter as typed, or the key where it stands: an Option key types
-  // another letter with it.
-  const char letter =
-      key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
-  const char mnemonic = controls_->clear_mnemonic();
-  const bool mnemonic_key =
-      mnemonic != 0 &&
-      (letter == mnemonic || event["code"].as<std::string>() == std::string("Key") + mnemonic);
-  if (alt && !control && !shift && !meta && mnemonic_key) {
-    event.call<void>("preventDefault");
-    click_quick_clear();
-    return;
-  }
-  // Enter, Esc and F1 do nothing: no button is pressed, no help opens.
-  if (key == "Enter" || key == "Escape" || key == "F1") {
-    event.call<void>("preventDefault");
-    return;
+  switch (window_key_action(key_press(event), controls_->clear_mnemonic())) {
+    case WindowKeyAction::focus_next:
+      event.call<void>("preventDefault");
+      move_focus(TabDirection::forward);
+      return;
+    case WindowKeyAction::focus_previous:
+      event.call<void>("preventDefault");
+      move_focus(TabDirection::backward);
+      return;
+    // Alt+D presses the quick clear wherever the focus is; the browser's own
+    // Alt+D (its address bar) does not happen.
+    case WindowKeyAction::press_mnemonic:
+      event.call<void>("preventDefault");
+      click_quick_clear();
+      return;
+    // No button is pressed, no help opens.
+    case WindowKeyAction::ignore:
+      event.call<void>("preventDefault");
+      return;
+    case WindowKeyAction::open_field_menu:
+      if (FieldInput* field = focused_field()) {
+        event.call<void>("preventDefault");
+        open_menu(*field, std::nullopt);
+      }
+      return;
+    case WindowKeyAction::none:
+      break;
   }
   FieldInput* field = focused_field();
   if (field == nullptr) return;
-  if (key == "ContextMenu" || (key == "F10" && shift && !alt && !control && !meta)) {
-    event.call<void>("preventDefault");
-    open_menu(*field, std::nullopt);
-    return;
-  }
   if (field->on_key_down(event)) schedule_descriptions();
 }
 
@@ -292,7 +287,7 @@ void MainPage::on_clipboard(int request, const val& text) {
     return;
   }
   std::optional<std::string> clipboard;
-  if (text.isString()) clipboard = utf8_text(text);
+  if (text.isString()) clipboard = strict_utf8_of(text.as<std::u16string>());
   const PriceListPaste paste = paste_price_list(calculator_->fields(), clipboard);
   FieldInput* at = focused_field();
   const PixelSize size = controls_->laid_out_size();
@@ -300,23 +295,18 @@ void MainPage::on_clipboard(int request, const val& text) {
               size.height);
 }
 
-void MainPage::move_focus(int step) {
+void MainPage::move_focus(TabDirection direction) {
   const std::vector<val>& order = controls_->tab_order();
-  if (order.empty()) return;
-  const auto count = static_cast<int>(order.size());
   const val focused = document()["activeElement"];
-  int position = step > 0 ? -1 : count;
-  for (int index = 0; index < count; ++index) {
-    if (order[static_cast<std::size_t>(index)].strictlyEquals(focused)) position = index;
+  std::optional<std::size_t> position;
+  for (std::size_t index = 0; index < order.size(); ++index) {
+    if (order[index].strictlyEquals(focused)) position = index;
   }
-  for (int tried = 0; tried < count; ++tried) {
-    position = ((position + step) % count + count) % count;
-    const val& next = order[static_cast<std::size_t>(position)];
-    if (!next["disabled"].as<bool>()) {
-      return_focus(next);
-      return;
-    }
-  }
+  // A control the page hides takes no focus, as in the windows.
+  const auto next = next_in_tab_order(order.size(), position, direction, [&order](std::size_t at) {
+    return !order[at]["disabled"].as<bool>() && !order[at]["hidden"].as<bool>();
+  });
+  if (next) return_focus(order[*next]);
 }
 
 void MainPage::return_focus(const val& element) {

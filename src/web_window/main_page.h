@@ -17,6 +17,7 @@
 #include "web_window/page_glue.h"
 #include "web_window/price_list_note.h"
 #include "window_model/edit_menu.h"
+#include "window_model/tab_order.h"
 #include "window_model/window_description.h"
 
 namespace abacus {
@@ -53,7 +54,7 @@ class MainPage {
   void on_key_down(emscripten::val& event);
   void on_clipboard(int request, const emscripten::val& text);
   // Moves the focus along the tab order, wrapping at either end.
-  void move_focus(int step);
+  void move_focus(TabDirection direction);
   // Focuses a field or the button, which then takes its kept selection back.
   void return_focus(const emscripten::val& element);
   void click_quick_clear();

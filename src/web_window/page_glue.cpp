@@ -109,14 +109,4 @@ emscripten::val js_text(std::string_view utf8) {
   return emscripten::val(std::string(utf8));
 }
 
-std::string utf8_text(const emscripten::val& text) {
-  const emscripten::val bytes =
-      emscripten::val::global("TextEncoder").new_().call<emscripten::val>("encode", text);
-  std::string utf8(bytes["length"].as<std::size_t>(), '\0');
-  emscripten::val(
-      emscripten::typed_memory_view(utf8.size(), reinterpret_cast<unsigned char*>(utf8.data())))
-      .call<void>("set", bytes);
-  return utf8;
-}
-
 }  // namespace abacus

@@ -49,8 +49,4 @@ int text_width(const std::string& font, const std::u16string& text);
 // A JavaScript string from UTF-8 text.
 emscripten::val js_text(std::string_view utf8);
 
-// The UTF-8 of a JavaScript string, by the browser's own encoder: an
-// unpaired surrogate becomes U+FFFD. A megabyte goes in a few milliseconds.
-std::string utf8_text(const emscripten::val& text);
-
 }  // namespace abacus

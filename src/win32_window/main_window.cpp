@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "cost_model/explanation.h"
@@ -20,6 +21,7 @@
 #include "window_model/stacking_order.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_description.h"
+#include "window_model/window_keys.h"
 #include "window_model/window_placement.h"
 #include "window_model/working_tooltip.h"
 
@@ -344,59 +346,77 @@ bool Win32MainWindow::handle_window_key(const MSG& message) {
       (message.hwnd != window_.get() && !IsChild(window_.get(), message.hwnd))) {
     return false;
   }
-  const bool control_held = GetKeyState(VK_CONTROL) < 0;
-  const bool shift_held = GetKeyState(VK_SHIFT) < 0;
-  switch (message.message) {
-    case WM_KEYDOWN:
-      switch (message.wParam) {
-        case VK_TAB:
-          if (control_held) return false;
-          move_focus(shift_held ? -1 : 1);
-          return true;
-        case VK_RETURN:
-        case VK_ESCAPE:
-        case VK_F1:
-          return true;
-        default:
-          return false;
-      }
-    case WM_SYSKEYDOWN: {
-      const bool alt_held = (HIWORD(message.lParam) & KF_ALTDOWN) != 0;
-      // The letters' virtual keys are their upper-case codes.
-      if (alt_held && !control_held && !shift_held && clear_mnemonic_ != 0 &&
-          message.wParam == static_cast<WPARAM>(clear_mnemonic_)) {
-        click_quick_clear();
-        // The default handling still sees the key, untranslated: it takes
-        // Alt let go with no other key seen since it went down for Alt
-        // pressed alone, and puts the window into its menu mode, which then
-        // holds every key. Quick fingers let go of Alt before D.
-        DefWindowProcW(message.hwnd, message.message, message.wParam, message.lParam);
-        return true;
-      }
-      return false;
-    }
+  KeyPress press{.shift = GetKeyState(VK_SHIFT) < 0,
+                 .control = GetKeyState(VK_CONTROL) < 0,
+                 .alt = (HIWORD(message.lParam) & KF_ALTDOWN) != 0};
+  switch (message.wParam) {
+    case VK_TAB:
+      press.key = NamedKey::tab;
+      break;
+    case VK_RETURN:
+      press.key = NamedKey::enter;
+      break;
+    case VK_ESCAPE:
+      press.key = NamedKey::escape;
+      break;
+    case VK_F1:
+      press.key = NamedKey::f1;
+      break;
+    case VK_F10:
+      press.key = NamedKey::f10;
+      break;
+    case VK_APPS:
+      press.key = NamedKey::context_menu;
+      break;
     default:
-      return false;
+      // The letters' virtual keys are their upper-case codes.
+      if (message.wParam >= 'A' && message.wParam <= 'Z') {
+        press.key_letter = static_cast<char>(message.wParam);
+      }
   }
+  const WindowKeyAction action = window_key_action(press, clear_mnemonic_);
+  // Alt's keys come as system keys. The menu keys are left to the default
+  // handling, which sends the field its context-menu message.
+  if (message.message == WM_KEYDOWN) {
+    switch (action) {
+      case WindowKeyAction::focus_next:
+        move_focus(TabDirection::forward);
+        return true;
+      case WindowKeyAction::focus_previous:
+        move_focus(TabDirection::backward);
+        return true;
+      case WindowKeyAction::ignore:
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (message.message == WM_SYSKEYDOWN && action == WindowKeyAction::press_mnemonic) {
+    click_quick_clear();
+    // The default handling still sees the key, untranslated: it takes
+    // Alt let go with no other key seen since it went down for Alt
+    // pressed alone, and puts the window into its menu mode, which then
+    // holds every key. Quick fingers let go of Alt before D.
+    DefWindowProcW(message.hwnd, message.message, message.wParam, message.lParam);
+    return true;
+  }
+  return false;
 }
 
-void Win32MainWindow::move_focus(int step) {
-  const std::vector<std::size_t>& order = tab_order_;
-  if (order.empty()) return;
-  const auto count = static_cast<int>(order.size());
+void Win32MainWindow::move_focus(TabDirection direction) {
   const HWND focus = GetFocus();
-  int position = step > 0 ? -1 : 0;
-  for (int index = 0; index < count; ++index) {
-    if (controls_[order[static_cast<std::size_t>(index)]].handle == focus) position = index;
+  std::optional<std::size_t> focused;
+  for (std::size_t position = 0; position < tab_order_.size(); ++position) {
+    if (controls_[tab_order_[position]].handle == focus) focused = position;
   }
-  for (int tried = 0; tried < count; ++tried) {
-    position = ((position + step) % count + count) % count;
-    HWND next = controls_[order[static_cast<std::size_t>(position)]].handle;
-    if (IsWindowVisible(next) && IsWindowEnabled(next)) {
-      SetFocus(next);
-      return;
-    }
-  }
+  const auto handle_at = [this](std::size_t position) {
+    return controls_[tab_order_[position]].handle;
+  };
+  const std::optional<std::size_t> next =
+      next_in_tab_order(tab_order_.size(), focused, direction, [&handle_at](std::size_t position) {
+        return IsWindowVisible(handle_at(position)) && IsWindowEnabled(handle_at(position));
+      });
+  if (next) SetFocus(handle_at(*next));
 }
 
 void Win32MainWindow::click_quick_clear() {

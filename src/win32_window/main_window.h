@@ -17,6 +17,7 @@
 #include "win32_window/field_fonts.h"
 #include "win32_window/price_list_note.h"
 #include "win32_window/system_handles.h"
+#include "window_model/tab_order.h"
 #include "window_model/window_description.h"
 
 namespace abacus {
@@ -90,7 +91,7 @@ class Win32MainWindow {
   void style_control(const Control& control, UINT dpi);
   void size_window(UINT dpi);
   const Control* control_record(HWND control) const;
-  void move_focus(int step);
+  void move_focus(TabDirection direction);
   void click_quick_clear();
 
   void on_command(WPARAM wparam, LPARAM lparam);

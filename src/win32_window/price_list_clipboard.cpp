@@ -5,25 +5,9 @@
 #include "win32_window/clipboard_text.h"
 #include "win32_window/wide_text.h"
 #include "window_model/price_list.h"
+#include "window_model/utf16_text.h"
 
 namespace abacus {
-
-namespace {
-
-// The UTF-8 form of a UTF-16 text, or no value for an unpaired surrogate.
-std::optional<std::string> strict_utf8(std::wstring_view wide) {
-  if (wide.empty()) return std::string();
-  const int size = static_cast<int>(wide.size());
-  const int length = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), size, nullptr,
-                                         0, nullptr, nullptr);
-  if (length == 0) return std::nullopt;
-  std::string utf8(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), size, utf8.data(), length,
-                      nullptr, nullptr);
-  return utf8;
-}
-
-}  // namespace
 
 void copy_price_list(HWND owner, const FieldStore& fields) {
   const std::wstring text = to_wide(price_list_text(fields, "\r\n"));
@@ -45,7 +29,9 @@ void copy_price_list(HWND owner, const FieldStore& fields) {
 std::optional<std::string> clipboard_price_list(HWND owner) {
   const std::optional<std::wstring> text = clipboard_text(owner);
   if (!text) return std::nullopt;
-  return strict_utf8(*text);
+  // wchar_t is UTF-16 on Windows.
+  return strict_utf8_of(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text->data()), text->size()));
 }
 
 void paste_price_list_from_clipboard(FieldStore& fields, PriceListNote* note, HWND field) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,5 +15,16 @@ namespace abacus {
 // description's order. Tab walks this order from the first to the last and
 // wraps; Shift+Tab walks it back. The first holds the caret at start.
 std::vector<std::size_t> tab_order(std::span<const ControlDescription> description);
+
+enum class TabDirection { forward, backward };
+
+// Where Tab (forward) or Shift+Tab (backward) moves the focus: the position
+// in a tab order of `count` controls after `focused` (none when no control of
+// the order has the focus, so that Tab starts at the first and Shift+Tab at
+// the last), skipping the ones that cannot take the focus now (hidden or
+// disabled) and wrapping at both ends. None when no control can take it.
+std::optional<std::size_t> next_in_tab_order(
+    std::size_t count, std::optional<std::size_t> focused, TabDirection direction,
+    const std::function<bool(std::size_t position)>& can_take_focus);
 
 }  // namespace abacus

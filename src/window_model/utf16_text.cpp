@@ -48,4 +48,11 @@ std::string utf8_of(std::u16string_view text) {
   return utf8;
 }
 
+std::optional<std::string> strict_utf8_of(std::u16string_view text) {
+  for (std::size_t index = 0; index < text.size(); index += character_units(text, index)) {
+    if (is_surrogate(character_at(text, index))) return std::nullopt;
+  }
+  return utf8_of(text);
+}
+
 }  // namespace abacus

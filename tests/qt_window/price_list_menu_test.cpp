@@ -143,11 +143,13 @@ TEST_F(PriceListMenuTest, ALongNoteShowsWholeOnTheScreen) {
   }
 }
 
-TEST_F(PriceListMenuTest, NoTextOrBrokenTextChangesNothingAndSaysSo) {
+TEST_F(PriceListMenuTest, NoTextOrBrokenTextOrHalfAPairChangesNothingAndSaysSo) {
   type("5");
   auto* broken = new QMimeData;
   broken->setData(QStringLiteral("text/plain;charset=utf-8"), QByteArray("魔法珍珠 6\n\xff"));
-  for (QMimeData* data : {static_cast<QMimeData*>(nullptr), broken}) {
+  auto* unpaired = new QMimeData;
+  unpaired->setText(QStringLiteral("魔法珍珠 6\n") + QChar(0xD800));
+  for (QMimeData* data : {static_cast<QMimeData*>(nullptr), broken, unpaired}) {
     if (data == nullptr) {
       QApplication::clipboard()->clear();
     } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,27 @@ TEST(Utf16Text, AnUnpairedSurrogateBecomesAReplacement) {
             "7\xEF\xBF\xBD"
             "8");
   EXPECT_EQ(utf8_of(std::u16string{char16_t{0xDE00}}), "\xEF\xBF\xBD");
+}
+
+// The clipboard's reading in every window: a price list with half a pair is
+// refused whole, while a whole pair anywhere is kept.
+TEST(Utf16Text, StrictReadingRefusesOnlyAnUnpairedSurrogate) {
+  const struct {
+    std::string_view name;
+    std::u16string text;
+    std::optional<std::string> expected;
+  } readings[] = {
+      {"well_formed", u"魔法珍珠\t5", "魔法珍珠\t5"},
+      {"a_whole_pair", u"a\U0001F600z", "a\xF0\x9F\x98\x80z"},
+      {"empty", u"", ""},
+      {"a_lone_high_half", std::u16string{u'7', char16_t{0xD83D}, u'8'}, std::nullopt},
+      {"a_lone_low_half_at_the_end", std::u16string{u'7', char16_t{0xDE00}}, std::nullopt},
+      {"halves_in_the_wrong_order", std::u16string{char16_t{0xDE00}, char16_t{0xD83D}},
+       std::nullopt},
+  };
+  for (const auto& reading : readings) {
+    EXPECT_EQ(strict_utf8_of(reading.text), reading.expected) << reading.name;
+  }
 }
 
 }  // namespace

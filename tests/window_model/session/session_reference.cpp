@@ -1,6 +1,7 @@
 #include "session/session_reference.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "window_model/edit_menu.h"
@@ -216,8 +217,12 @@ void Reference::key(Key key, const Snapshot& shown, std::optional<std::string>& 
   switch (key) {
     case Key::tab:
     case Key::shift_tab: {
-      const int count = static_cast<int>(controls_.size());
-      move_focus((focus_ + (key == Key::tab ? 1 : count - 1)) % count, true);
+      // Every control of the reference can take the focus.
+      const std::optional<std::size_t> next =
+          next_in_tab_order(controls_.size(), static_cast<std::size_t>(focus_),
+                            key == Key::tab ? TabDirection::forward : TabDirection::backward,
+                            [](std::size_t) { return true; });
+      if (next) move_focus(static_cast<int>(*next), true);
       return;
     }
     case Key::alt_d:
