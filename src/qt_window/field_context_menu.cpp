@@ -47,14 +47,15 @@ void run(EditCommand command, FieldEdit& edit) {
 }
 
 EditMenuContext context_of(const FieldEdit& edit) {
-  return {
+  const bool selected = edit.hasSelectedText();
+  return edit_menu_context({
       .read_only = edit.isReadOnly(),
       .can_undo = edit.isUndoAvailable(),
-      .has_selection = edit.hasSelectedText(),
-      .whole_text_selected = edit.selectedText() == edit.text(),
-      .text_empty = edit.text().isEmpty(),
+      .selection_anchor = selected ? edit.selectionStart() : edit.cursorPosition(),
+      .selection_caret = selected ? edit.selectionEnd() : edit.cursorPosition(),
+      .text_length = static_cast<int>(edit.text().size()),
       .clipboard_has_text = !QGuiApplication::clipboard()->text().isEmpty(),
-  };
+  });
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // The page's contract with its tests, kept stable: the window's root element
-// has id="window" once the page works; every control carries data-control="<its name in
-// window_description()>"; the context menu is an element with role="menu"
-// whose entries have role="menuitem"; the price list's note has
-// role="tooltip" and data-note.
+// has id="window" once the page works; every control carries
+// data-control="<its name in window_description()>"; the context menu is an
+// element with role="menu" whose entries have role="menuitem"; the price
+// list's note has role="tooltip" and data-note.
 #include "web_window/main_page.h"
 
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -27,11 +26,6 @@ using emscripten::val;
 namespace {
 
 MainPage* current_page = nullptr;
-
-// How long a finger rests on a field, and how far it may wander, before its
-// menu opens.
-constexpr int kLongPressMilliseconds = 500;
-constexpr double kLongPressSlop = 10.0;
 
 }  // namespace
 
@@ -68,7 +62,7 @@ MainPage::MainPage(std::span<const ControlDescription> description) {
 }
 
 MainPage::~MainPage() {
-  cancel_long_press();
+  long_press_.cancel();
   if (current_page == this) current_page = nullptr;
   set_page_event_handler(nullptr);
   set_clipboard_handler(nullptr);
@@ -173,7 +167,7 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
   } else if (type == "contextmenu") {
     event.call<void>("preventDefault");
     // The browser's own long press names the same menu.
-    cancel_long_press();
+    long_press_.cancel();
     if (menu_->is_open()) return;
     // Shift+F10 and the menu key are taken at the key; a menu event from
     // the keyboard still names no pointer.
@@ -186,49 +180,19 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
     }
   } else if (type == "pointerenter") {
     show_working(field);
+  } else if (type == "pointerdown" && menu_->is_open()) {
+    // A press while the menu is open only closes it.
+    long_press_.cancel();
   } else if (type.starts_with("pointer")) {
-    on_touch(field, type, event);
+    long_press_.on_pointer(field, type, event);
   }
 }
 
-void MainPage::on_touch(FieldInput& field, std::string_view type, const val& event) {
-  if (event["pointerType"].as<std::string>() != "touch") return;
-  const double x = event["clientX"].as<double>();
-  const double y = event["clientY"].as<double>();
-  if (type == "pointerdown") {
-    cancel_long_press();
-    if (menu_->is_open()) return;
-    const int timer = static_cast<int>(
-        emscripten_set_timeout(&MainPage::long_pressed, kLongPressMilliseconds, this));
-    long_press_ = LongPress{&field, x, y, timer};
-  } else if (type == "pointermove") {
-    if (long_press_ &&
-        std::max(std::abs(x - long_press_->x), std::abs(y - long_press_->y)) > kLongPressSlop) {
-      cancel_long_press();
-    }
-  } else {
-    cancel_long_press();
-  }
-}
-
-void MainPage::cancel_long_press() {
-  if (long_press_) emscripten_clear_timeout(long_press_->timer);
-  long_press_.reset();
-}
-
-void MainPage::long_pressed(void* page) {
-  auto& self = *static_cast<MainPage*>(page);
-  if (!self.long_press_) return;
-  const LongPress press = *self.long_press_;
-  self.long_press_.reset();
-  if (self.menu_->is_open()) return;
-  try {
-    // As a right click does, the press puts the focus in the field first.
-    if (self.focused_field() != press.field) press.field->element().call<void>("focus");
-    self.open_menu(*press.field, std::pair{static_cast<int>(press.x), static_cast<int>(press.y)});
-  } catch (const std::exception& error) {
-    val::global("console").call<void>("error", js_text(error.what()));
-  }
+void MainPage::open_menu_held(FieldInput& field, int x, int y) {
+  if (menu_->is_open()) return;
+  // As a right click does, the press puts the focus in the field first.
+  if (focused_field() != &field) field.element().call<void>("focus");
+  open_menu(field, std::pair{x, y});
 }
 
 void MainPage::on_key_down(val& event) {
@@ -323,17 +287,15 @@ void MainPage::click_quick_clear() {
 
 void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> pointer) {
   const Selection selection = field.live_selection();
-  const std::u16string text = field.text();
-  const EditMenuContext box{
+  const EditMenuContext box = edit_menu_context({
       .read_only = field.read_only(),
       .can_undo = field.can_undo(),
-      .has_selection = !selection.empty(),
-      .whole_text_selected =
-          selection.start() == 0 && selection.end() == static_cast<int>(text.size()),
-      .text_empty = text.empty(),
+      .selection_anchor = selection.start(),
+      .selection_caret = selection.end(),
+      .text_length = static_cast<int>(field.text().size()),
       // Only a read, which may ask the player's leave, would tell.
       .clipboard_has_text = true,
-  };
+  });
   // The window's pixels: the page may scale the window down.
   const PixelSize size = controls_->laid_out_size();
   const val place = controls_->window().call<val>("getBoundingClientRect");

@@ -13,6 +13,7 @@
 #include "cost_model/catalogue.h"
 #include "web_window/field_input.h"
 #include "web_window/field_menu.h"
+#include "web_window/long_press.h"
 #include "web_window/page_controls.h"
 #include "web_window/page_glue.h"
 #include "web_window/price_list_note.h"
@@ -69,9 +70,7 @@ class MainPage {
   FieldInput* focused_field() const;
   // A finger held still on a field opens its menu there, as a right click
   // does: a phone has no right button, and iOS sends no contextmenu.
-  void on_touch(FieldInput& field, std::string_view type, const emscripten::val& event);
-  void cancel_long_press();
-  static void long_pressed(void* page);
+  void open_menu_held(FieldInput& field, int x, int y);
 
   std::unique_ptr<PageControls> controls_;
   std::unique_ptr<FieldMenu> menu_;
@@ -83,13 +82,8 @@ class MainPage {
   int next_request_ = 0;
   std::map<int, ClipboardRequest> requests_;
   std::unique_ptr<Calculator> calculator_;
-  // A finger down on a field, and where, until it lifts or moves off.
-  struct LongPress {
-    FieldInput* field;
-    double x, y;
-    int timer;
-  };
-  std::optional<LongPress> long_press_;
+  LongPressWatch long_press_{
+      [this](FieldInput& field, int x, int y) { open_menu_held(field, x, y); }};
 };
 
 }  // namespace abacus

@@ -17,13 +17,12 @@ EditMenuContext context_of(HWND edit, bool read_only) {
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const auto length = static_cast<DWORD>(GetWindowTextLengthW(edit));
-  return {.read_only = read_only,
-          .can_undo = SendMessageW(edit, EM_CANUNDO, 0, 0) != 0,
-          .has_selection = start != end,
-          .whole_text_selected = length > 0 && start == 0 && end >= length,
-          .text_empty = length == 0,
-          .clipboard_has_text = IsClipboardFormatAvailable(CF_UNICODETEXT) != 0};
+  return edit_menu_context({.read_only = read_only,
+                            .can_undo = SendMessageW(edit, EM_CANUNDO, 0, 0) != 0,
+                            .selection_anchor = static_cast<int>(start),
+                            .selection_caret = static_cast<int>(end),
+                            .text_length = GetWindowTextLengthW(edit),
+                            .clipboard_has_text = IsClipboardFormatAvailable(CF_UNICODETEXT) != 0});
 }
 
 void run(HWND edit, EditCommand command) {

@@ -1,5 +1,6 @@
 #include "window_model/edit_menu.h"
 
+#include <algorithm>
 #include <array>
 
 namespace abacus {
@@ -39,6 +40,19 @@ std::vector<EditMenuLine> edit_menu_lines(bool read_only) {
     lines.push_back({&entry});
   }
   return lines;
+}
+
+EditMenuContext edit_menu_context(const EditBoxState& box) {
+  const int start = std::min(box.selection_anchor, box.selection_caret);
+  const int end = std::max(box.selection_anchor, box.selection_caret);
+  return {
+      .read_only = box.read_only,
+      .can_undo = box.can_undo,
+      .has_selection = start != end,
+      .whole_text_selected = box.text_length > 0 && start == 0 && end >= box.text_length,
+      .text_empty = box.text_length == 0,
+      .clipboard_has_text = box.clipboard_has_text,
+  };
 }
 
 bool enabled(EditCommand command, const EditMenuContext& box) {

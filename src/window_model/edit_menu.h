@@ -61,6 +61,21 @@ struct EditMenuContext {
   bool clipboard_has_text = false;
 };
 
+// What an edit box says of itself as its menu opens: the selection as the
+// two ends of a range of UTF-16 units (equal when nothing is selected, in
+// either order) and the text's length in the same units.
+struct EditBoxState {
+  bool read_only = false;
+  bool can_undo = false;
+  int selection_anchor = 0;
+  int selection_caret = 0;
+  int text_length = 0;
+  bool clipboard_has_text = false;
+};
+
+// The box's context, read the same way under every toolkit.
+EditMenuContext edit_menu_context(const EditBoxState& box);
+
 // Whether the entry is in the menu at all: a read-only box offers only
 // copying, selecting and the price list's entries.
 bool offered(const EditMenuEntry& entry, bool read_only);

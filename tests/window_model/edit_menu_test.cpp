@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace abacus {
@@ -70,6 +71,40 @@ TEST_P(EditMenuEnabled, AsTheSystemMenuDecides) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditMenuEnabled, ::testing::ValuesIn(kEnabledCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A box's own report read into the context: the selection may run either
+// way, and a box with no text has nothing selected whole.
+TEST(EditMenu, TheBoxsStateReadsTheSameUnderEveryToolkit) {
+  const struct {
+    std::string_view name;
+    EditBoxState state;
+    EditMenuContext expected;
+  } readings[] = {
+      {"caret_only",
+       {.selection_anchor = 2, .selection_caret = 2, .text_length = 4},
+       {.text_empty = false}},
+      {"selected_backwards",
+       {.selection_anchor = 3, .selection_caret = 1, .text_length = 4},
+       {.has_selection = true, .text_empty = false}},
+      {"all_selected_backwards",
+       {.selection_anchor = 4, .selection_caret = 0, .text_length = 4},
+       {.has_selection = true, .whole_text_selected = true, .text_empty = false}},
+      {"empty", {}, {}},
+      {"read_only_with_undo_and_clipboard",
+       {.read_only = true, .can_undo = true, .text_length = 1, .clipboard_has_text = true},
+       {.read_only = true, .can_undo = true, .text_empty = false, .clipboard_has_text = true}},
+  };
+  for (const auto& reading : readings) {
+    const EditMenuContext found = edit_menu_context(reading.state);
+    const EditMenuContext& expected = reading.expected;
+    EXPECT_EQ(found.read_only, expected.read_only) << reading.name;
+    EXPECT_EQ(found.can_undo, expected.can_undo) << reading.name;
+    EXPECT_EQ(found.has_selection, expected.has_selection) << reading.name;
+    EXPECT_EQ(found.whole_text_selected, expected.whole_text_selected) << reading.name;
+    EXPECT_EQ(found.text_empty, expected.text_empty) << reading.name;
+    EXPECT_EQ(found.clipboard_has_text, expected.clipboard_has_text) << reading.name;
+  }
+}
 
 }  // namespace
 }  // namespace abacus
