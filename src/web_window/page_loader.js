@@ -1,8 +1,11 @@
-// The WebAssembly is inside the script: it is compiled from there and never
-// fetched, since the page's policy forbids every fetch, a data: address's
-// too, and the loader would try one first.
+// The WebAssembly is inside the script, deflated (seal_page.py): it is
+// inflated and compiled from there and never fetched, since the page's
+// policy forbids every fetch, a data: address's too, and the loader would
+// try one first.
 Module["instantiateWasm"] = (imports, done) => {
-  WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports)
+  const packed = new Blob([tryParseAsDataURI(wasmBinaryFile)]).stream();
+  new Response(packed.pipeThrough(new DecompressionStream("deflate"))).arrayBuffer()
+    .then((bytes) => WebAssembly.instantiate(bytes, imports))
     .then((result) => done(result["instance"], result["module"]));
   return {};
 };
