@@ -3,7 +3,7 @@
 in the same run:
 
   size       the page's bytes, and what takes the room (the WebAssembly,
-             the script around it, the style, the rest);
+             deflated, the script around it, the style, the rest);
   load       from the start of loading to the first frame painted with all
              88 fields, against a bare page of the same 188 elements (the
              page's own markup and style as they stand once loaded) with no
@@ -28,6 +28,7 @@ import re
 import statistics
 import sys
 import tempfile
+import zlib
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web_window"))
@@ -35,7 +36,7 @@ from page_driver import Page, wait_for  # noqa: E402 (after the lines above)
 
 FIELDS = 88
 FRAME_MILLISECONDS = 16
-MEBIBYTE = 1 << 20
+SIZE_AIM = 300_000  # bytes
 
 # From before any script of the page: the time (from the start of loading)
 # of the first animation frame after the one in which all 88 fields stand
@@ -102,11 +103,13 @@ def room(page_path):
     styles = "".join(re.findall(r"<style\b[^>]*>(.*?)</style>", text, re.S))
     payloads = re.findall(r"[A-Za-z0-9+/]{4096,}={0,2}", scripts)
     encoded = sum(len(payload) for payload in payloads)
-    decoded = 0
+    decoded = inflated = 0
     for payload in payloads:
         try:
-            decoded += len(base64.b64decode(payload))
-        except ValueError:
+            data = base64.b64decode(payload)
+            decoded += len(data)
+            inflated += len(zlib.decompress(data))
+        except (ValueError, zlib.error):
             pass
     parts = {
         "WebAssembly and other data, base64": encoded,
@@ -114,7 +117,7 @@ def room(page_path):
         "style": len(styles.encode()),
     }
     parts["markup and the rest"] = total - sum(parts.values())
-    return total, parts, decoded
+    return total, parts, (decoded, inflated)
 
 
 def bare_page_from(page, directory):
@@ -206,10 +209,10 @@ def main():
         sys.exit("page_bench.py needs an X display: run it under scripts/with-xvfb")
 
     total, parts, wasm = room(options.page)
-    print(f"size: {total} bytes ({total / MEBIBYTE:.2f} MiB; aim 1 MiB or less)")
+    print(f"size: {total} bytes (aim {SIZE_AIM} or less)")
     for name, size in sorted(parts.items(), key=lambda item: -item[1]):
         print(f"  {name}: {size} bytes ({size / total:.0%})")
-    print(f"  the base64 decodes to {wasm} bytes")
+    print(f"  the base64 decodes to {wasm[0]} bytes, which inflate to {wasm[1]}")
 
     page = Page(options.page, record=False)
     try:
@@ -242,7 +245,7 @@ def main():
           f"the key (bare input {bare_shown:.2f} ms); the page's own work {work:.2f} ms "
           f"(bare input {bare_work:.2f} ms)")
     print("ratios:")
-    print(f"  size / 1 MiB: {total / MEBIBYTE:.2f} (aim 1 or less)")
+    print(f"  size / {SIZE_AIM} bytes: {total / SIZE_AIM:.2f} (aim 1 or less)")
     print(f"  load / bare page: {load / bare_load:.2f} (aim 1.3 or less)")
     print(f"  window working / bare page: {working / bare_load:.2f}")
     print(f"  keystroke shown / bare input: {shown / bare_shown:.2f}; "

@@ -8,8 +8,13 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # By default em++ turns every throw into an abort; the code catches what it
-# throws. The number tests need more memory than the first allotment. One
-# file holds the program with its WebAssembly inside: the loader of this
-# Emscripten fails to fetch a .wasm file beside it under newer node versions.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1")
+# throws. WebAssembly's own exceptions (every current engine has them, Safari
+# since 15.2) cost far less code than em++'s JavaScript ones, which wrap every
+# call that may throw. The number tests need more memory than the first
+# allotment. One file holds the program with its WebAssembly inside: the
+# loader of this Emscripten fails to fetch a .wasm file beside it under newer
+# node versions.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1")
+# Optimised for size: the page carries the program, and a phone loads it.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG" CACHE STRING "Flags of the optimised build")
