@@ -390,11 +390,15 @@ void MainPage::on_key_down(val& event) {
     return;
   }
   const std::string key = event["key"].as<std::string>();
+  const std::string code = event["code"].as<std::string>();
   const bool alt = event["altKey"].as<bool>();
   const bool control = event["ctrlKey"].as<bool>();
   const bool shift = event["shiftKey"].as<bool>();
   const bool meta = event["metaKey"].as<bool>();
-  if (key == "Tab" && !alt && !control && !meta) {
+  // WebKitGTK names Shift+Tab (GTK's ISO_Left_Tab) only by where it stands:
+  // key "Unidentified", code "Tab".
+  const bool tab = key == "Tab" || (key == "Unidentified" && code == "Tab");
+  if (tab && !alt && !control && !meta) {
     event.call<void>("preventDefault");
     move_focus(shift ? -1 : 1);
     return;
