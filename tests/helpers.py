@@ -32,19 +32,21 @@ def check(condition, message):
         raise AssertionError(message)
 
 
-def set_clipboard(text):
-    """Puts text on the X clipboard from outside. xclip stays behind to serve
+def set_clipboard(text, target=None):
+    """Puts text on the X clipboard from outside, offered as the X target
+    given (xclip's own text targets when None). xclip stays behind to serve
     it until another program (the window, the browser, at a copy) takes the
     clipboard; it must not keep the test's output open meanwhile."""
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(),
+    subprocess.run(["xclip", "-selection", "clipboard", *(["-t", target] if target else []), "-i"],
+                   input=text.encode(),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
                    timeout=TIMEOUT_SECONDS)
     # xclip serves the text from a process of its own; the paste that follows
     # must find it there.
-    wait_for("the text on the clipboard", lambda: clipboard_text() == text, 5)
+    wait_for("the text on the clipboard", lambda: clipboard_text(target) == text, 5)
 
 
-def clipboard_text():
-    found = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
-                           timeout=TIMEOUT_SECONDS)
+def clipboard_text(target=None):
+    found = subprocess.run(["xclip", "-selection", "clipboard", *(["-t", target] if target else []),
+                            "-o"], capture_output=True, timeout=TIMEOUT_SECONDS)
     return found.stdout.decode("utf-8", "replace") if found.returncode == 0 else ""

@@ -154,6 +154,9 @@ CENTRE = r"""
 class SeleniumEngine:
     """Chromium's and WebKitGTK's common part: a W3C WebDriver session."""
 
+    # The X target that the clipboard's text is offered as (None: xclip's).
+    clipboard_target = None
+
     def __init__(self, driver):
         self.driver = driver
         self.driver.set_script_timeout(TIMEOUT_SECONDS)
@@ -254,6 +257,10 @@ class WebKitEngine(SeleniumEngine):
     reports from before (policy refusals, deprecations) it reads back."""
 
     name = "webkit"
+    # Its asynchronous clipboard (the price list's paste) reads only a MIME
+    # type, which the programs a player copies from offer and xclip does
+    # not unless told.
+    clipboard_target = "text/plain;charset=utf-8"
 
     def __init__(self, url, width, height, record):
         options = webdriver.WebKitGTKOptions()
@@ -263,6 +270,9 @@ class WebKitEngine(SeleniumEngine):
                                "installs webkit2gtk-driver")
         options.binary_location = browsers[-1]
         options.add_argument("--automation")
+        # The player's "Paste" for the page's clipboard read: without it,
+        # WebKitGTK asks in a popup that stalls the driver.
+        options.add_argument("--javascript-can-access-clipboard=true")
         with warnings.catch_warnings():
             # selenium's own use of its deprecated settings
             warnings.simplefilter("ignore", DeprecationWarning)
@@ -288,6 +298,7 @@ class FirefoxEngine:
     """Firefox ESR through firefox_bridge.mjs, which holds puppeteer-core."""
 
     name = "firefox"
+    clipboard_target = None
 
     def __init__(self, url, width, height, record):
         if not (HERE / "node_modules" / "puppeteer-core").is_dir():
@@ -395,9 +406,12 @@ class Page:
 
     # ---- loading
 
+    def set_clipboard(self, text):
+        set_clipboard(text, self.engine.clipboard_target)
+
     def open(self, clipboard="12"):
         """A fresh page, loaded and ready: the first field holds the focus."""
-        set_clipboard(clipboard)
+        self.set_clipboard(clipboard)
         self.engine.goto(self.url)
         self.wait_until_ready()
 
@@ -487,7 +501,7 @@ class Page:
         self.engine.insert_text(text)
 
     def paste(self, text):
-        set_clipboard(text)
+        self.set_clipboard(text)
         self.press("paste")
 
     def click_element(self, selector, offset_x=0, button="left"):

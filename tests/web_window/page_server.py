@@ -198,8 +198,13 @@ def main():
         requests = os.fdopen(requests_read, "rb")
         answers = os.fdopen(answers_write, "wb")
         server = Server(page)
+        # ABACUS_PAGE_TRACE=1 prints each request, to find where a run stalls.
+        trace = os.environ.get("ABACUS_PAGE_TRACE") == "1"
         while (message := read_message(requests)) is not None:
             verb, arguments = message
+            if trace:
+                print(f"page_server.py: {verb} {[argument[:40] for argument in arguments]}",
+                      file=sys.stderr, flush=True)
             try:
                 write_answer(answers, getattr(server, verb)(*arguments))
             except Exception as error:  # told to the test, which fails with it

@@ -25,8 +25,7 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import (ALT, ENGINES, Page, check, clipboard_text,  # noqa: E402
-                         set_clipboard, wait_for)
+from page_driver import ALT, ENGINES, Page, check, clipboard_text, wait_for  # noqa: E402
 
 TITLE = "岚桥出品(配方算盘)"
 PEARL = "编辑框_魔法珍珠"
@@ -115,7 +114,7 @@ def pastes_from_the_clipboard(page):
 
     # A price list from another program through the menu, opened with
     # Shift+F10 and its entry chosen with J.
-    set_clipboard("蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n")
+    page.set_clipboard("蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n")
     page.press("shift_f10")
     entries = wait_for("the context menu", page.menu_items)
     check(any("粘贴价格表" in text for text, _ in entries), f"the menu's entries are {entries!r}")
@@ -128,7 +127,7 @@ def pastes_from_the_clipboard(page):
              lambda: any(note.startswith("已填入 2 项") for note in page.notes()))
 
     # With the mouse: a right click in a field, and a click on the entry.
-    set_clipboard("营养蘑菇 7\n")
+    page.set_clipboard("营养蘑菇 7\n")
     page.click(MUSHROOM, button="right")
     wait_for("the context menu", page.menu_items)
     x, y = page.script(
@@ -161,7 +160,7 @@ def bad_input(page):
     page.press("select_all")
     page.press("backspace")
     # A clipboard with no price list in it gives the note, no error.
-    set_clipboard("nothing to see here\n")
+    page.set_clipboard("nothing to see here\n")
     page.click(PEARL)
     page.press("shift_f10")
     wait_for("the context menu", page.menu_items)
