@@ -25,10 +25,8 @@ import glob
 import json
 import os
 import pathlib
-import re
 import subprocess
 import sys
-import tempfile
 import warnings
 
 from selenium import webdriver
@@ -38,6 +36,7 @@ from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.keys import Keys
 
+# The shared helpers, passed on to the drivers that use this module.
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from helpers import (TIMEOUT_SECONDS, check, clipboard_text, set_clipboard,  # noqa: E402,F401
                      wait_for)
