@@ -21,26 +21,10 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from close_window import ask_window_to_close  # noqa: E402 (after the line above)
-
-TIMEOUT_SECONDS = 30
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from close_window import ask_window_to_close  # noqa: E402 (after the lines above)
+from helpers import TIMEOUT_SECONDS, check, clipboard_text, set_clipboard, wait_for  # noqa: E402
 TITLE = "岚桥出品(配方算盘)"
-
-
-def wait_for(what, probe, timeout=TIMEOUT_SECONDS):
-    """Polls probe() until it returns something true; fails after timeout."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            result = probe()
-            if result:
-                return result
-        except Exception as error:  # the bus or the window may not be ready yet
-            last_error = error
-        time.sleep(0.05)
-    detail = f" (last error: {last_error})" if last_error else ""
-    raise AssertionError(f"timed out after {timeout} s waiting for {what}{detail}")
 
 
 def xdotool(*arguments):
@@ -91,15 +75,6 @@ def check_menu_below(pyatspi, field, menu, opened_by):
           f"corner {(field_x, field_y + field_height)}")
 
 
-def set_clipboard(text):
-    """Puts text on the clipboard from outside. xclip stays behind to serve it
-    until another program takes the clipboard; it must not keep the test's
-    output open meanwhile."""
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(),
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
-                   timeout=TIMEOUT_SECONDS)
-
-
 def shown_tool_tips(pyatspi, application):
     """The names of the program's tool tips that show now."""
     names = []
@@ -145,11 +120,6 @@ def fields_by_name(pyatspi, root):
 
 def text_of(field):
     return field.queryText().getText(0, -1)
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def main():
@@ -263,12 +233,8 @@ def run_checks(process):
     check_menu_below(pyatspi, focused, menu, "Shift+F10")
     xdotool("key", "--clearmodifiers", "b")
 
-    def copied():
-        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
-                              timeout=TIMEOUT_SECONDS).stdout.decode()
-
     table = wait_for("the copied table on the clipboard",
-                     lambda: copied().startswith("魔法珍珠\t523\n") and copied())
+                     lambda: clipboard_text().startswith("魔法珍珠\t523\n") and clipboard_text())
     # The mushrooms go into the expert HP, which no longer reads 300.
     expert_hp = text_of(fields["专家HP"])
     check(table.count("\n") == 88 and "\n蜂蜜\t12\n" in table and "\n营养蘑菇\t7\n" in table

@@ -1,69 +1,51 @@
-"""The built page in a real Chromium, as the browser tests drive it.
+"""The built page in a real browser, as the browser tests drive it, in one
+of three engines:
 
-Chromium runs with its window on the X display (an Xvfb server in the test
-pass), so that Ctrl+V and the page's own clipboard calls reach the X
-clipboard, which xclip sets and reads from outside. Keys and clicks go in
-through chromedriver's actions, which Chromium receives as the input events
-of a real keyboard and mouse (trusted events, the browser's own default
+  chromium  Debian's Chromium through chromedriver (selenium);
+  firefox   Debian's Firefox ESR over WebDriver BiDi, through puppeteer-core
+            in a node process of its own (firefox_bridge.mjs; npm ci in this
+            folder, which scripts/install-dependencies runs, installs it);
+  webkit    WebKitGTK's MiniBrowser through WebKitWebDriver (selenium).
+
+The browser runs with its window on the X display (an Xvfb server in the
+test pass), so that Ctrl+V and the page's own clipboard calls reach the X
+clipboard, which xclip sets and reads from outside. Keys and clicks go in as
+WebDriver input actions, which the browser receives as the input events of
+a real keyboard and mouse (trusted events, the browser's own default
 actions: caret moves, selection, paste). Text that a keyboard cannot type
-(Chinese) comes as an input method's result (Input.insertText).
+(Chinese) comes as an input method's result: Chromium's Input.insertText,
+and in the others the key of a layout that types the character.
 
 Every element the window describes carries data-control="<its name>";
 the root element is #window.
 """
 
 import base64
+import glob
 import json
 import os
 import pathlib
 import subprocess
-import time
+import sys
+import warnings
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.keys import Keys
 
-TIMEOUT_SECONDS = 30
+# The shared helpers, passed on to the drivers that use this module.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from helpers import (TIMEOUT_SECONDS, check, clipboard_text, set_clipboard,  # noqa: E402,F401
+                     wait_for)
 
-
-def wait_for(what, probe, timeout=TIMEOUT_SECONDS):
-    """Polls probe() until it returns something true; fails after timeout."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            result = probe()
-            if result:
-                return result
-        except Exception as error:  # the page may still be loading
-            last_error = error
-        time.sleep(0.02)
-    detail = f" (last error: {last_error})" if last_error else ""
-    raise AssertionError(f"timed out after {timeout} s waiting for {what}{detail}")
-
-
-def set_clipboard(text):
-    """Puts text on the X clipboard from outside. xclip stays behind to serve
-    it until another program (Chromium, at a copy) takes the clipboard; it
-    must not keep the test's output open meanwhile."""
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(),
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
-                   timeout=TIMEOUT_SECONDS)
-    # xclip serves the text from a process of its own; the paste that follows
-    # must find it there.
-    wait_for("the text on the clipboard", lambda: clipboard_text() == text, 5)
-
-
-def clipboard_text():
-    found = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
-                           timeout=TIMEOUT_SECONDS)
-    return found.stdout.decode("utf-8", "replace") if found.returncode == 0 else ""
-
+ENGINES = ("chromium", "firefox", "webkit")
+HERE = pathlib.Path(__file__).resolve().parent
 
 # The session steps' keys (tests/window_model/session/session_step.h), as
-# chromedriver's keys with their modifiers held.
+# WebDriver's keys with their modifiers held.
 KEYS = {
     "backspace": ([], Keys.BACKSPACE),
     "erase": ([], Keys.DELETE),
@@ -90,14 +72,32 @@ KEYS = {
     "keypad_enter": ([], Keys.ENTER),
     "f1": ([], Keys.F1),
 }
+ALT = Keys.ALT
 
 # Records what the page does, from before its own script runs: every
 # request it starts (performance entries miss the refused ones, so fetch,
 # XMLHttpRequest, sendBeacon, WebSocket and EventSource are watched too) and
-# every text a program writes into a field through its value.
+# every text a program writes into a field through its value; and what
+# the policy refused and the errors no script caught, which not every
+# engine's driver reads from the console.
 RECORDER = r"""
 (() => {
-  const record = window.__abacusRecord = {requests: [], writes: [], changes: [], watched: null};
+  if (window.__abacusRecord) return;
+  const record = window.__abacusRecord =
+      {requests: [], writes: [], changes: [], watched: null, errors: []};
+  addEventListener("securitypolicyviolation", event => {
+    record.errors.push(`the policy refused ${event.blockedURI} (${event.violatedDirective})`);
+  });
+  addEventListener("error", event => { record.errors.push(`error: ${event.message}`); });
+  addEventListener("unhandledrejection", event => {
+    record.errors.push(`unhandled rejection: ${event.reason}`);
+  });
+  // Also the reports from before the recorder started, where it starts late.
+  if (window.ReportingObserver) {
+    new ReportingObserver(reports => {
+      for (const report of reports) record.errors.push(`${report.type}: ${JSON.stringify(report.body)}`);
+    }, {buffered: true}).observe();
+  }
   const note = (what) => (...args) => { record.requests.push(what + " " + String(args[0])); };
   for (const [owner, name] of [[window, "fetch"], [navigator, "sendBeacon"]]) {
     const original = owner[name];
@@ -127,13 +127,83 @@ RECORDER = r"""
 """
 
 
-class Page:
-    """One Chromium with the page open."""
+# The page's own console errors and warnings, for an engine whose driver
+# does not read the console.
+CONSOLE_RECORDER = r"""
+(() => {
+  const record = window.__abacusRecord;
+  for (const level of ["error", "warn"]) {
+    const original = console[level];
+    console[level] = function (...args) {
+      record.errors.push(`console.${level}: ${args.map(String).join(" ")}`);
+      return original.apply(this, args);
+    };
+  }
+})();
+"""
 
-    def __init__(self, page_path, width=1200, height=960, record=True):
-        """record: whether the recorder watches the page (a benchmark leaves
-        it out, since it wraps every write into a field)."""
-        self.url = pathlib.Path(page_path).resolve().as_uri()
+# A control's centre in CSS pixels of the viewport, brought into view first.
+CENTRE = r"""
+  const element = document.querySelector(arguments[0]);
+  element.scrollIntoView({block: "nearest", inline: "nearest"});
+  const box = element.getBoundingClientRect();
+  return [box.left + box.width / 2, box.top + box.height / 2];"""
+
+
+class SeleniumEngine:
+    """Chromium's and WebKitGTK's common part: a W3C WebDriver session."""
+
+    # The X target that the clipboard's text is offered as (None: xclip's).
+    clipboard_target = None
+
+    def __init__(self, driver):
+        self.driver = driver
+        self.driver.set_script_timeout(TIMEOUT_SECONDS)
+
+    def close(self):
+        self.driver.quit()
+
+    def goto(self, url):
+        self.driver.get(url)
+
+    def script(self, body, *arguments):
+        return self.driver.execute_script(body, *arguments)
+
+    def title(self):
+        return self.driver.title
+
+    def window_count(self):
+        return len(self.driver.window_handles)
+
+    def keys(self, sequence):
+        """sequence: ("down" | "up", key) pairs, played as one action."""
+        chain = ActionChains(self.driver, duration=0)
+        for direction, key in sequence:
+            (chain.key_down if direction == "down" else chain.key_up)(key)
+        chain.perform()
+
+    def pointer(self, x, y, button=None):
+        """Moves the mouse to (x, y) in the viewport, and clicks there with
+        "left" or "right" if given."""
+        action = ActionBuilder(self.driver, duration=0)
+        action.pointer_action.move_to_location(round(x), round(y))
+        if button is not None:
+            action.pointer_action.click(
+                button=MouseButton.LEFT if button == "left" else MouseButton.RIGHT)
+        action.perform()
+
+    def insert_text(self, text):
+        """An input method's result, where the driver can send no
+        composition: each character as the key of a layout that types it (a
+        trusted key event and the beforeinput and input events that a
+        commit brings; an editing command would bring no beforeinput)."""
+        self.keys([(direction, character) for character in text for direction in ("down", "up")])
+
+
+class ChromiumEngine(SeleniumEngine):
+    name = "chromium"
+
+    def __init__(self, url, width, height, record):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for argument in [
@@ -146,9 +216,9 @@ class Page:
                 *(["--no-sandbox"] if os.geteuid() == 0 else [])]:
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-        service = Service(executable_path="/usr/bin/chromedriver")
-        self.driver = webdriver.Chrome(service=service, options=options)
-        self.driver.set_script_timeout(TIMEOUT_SECONDS)
+        service = ChromeService(executable_path="/usr/bin/chromedriver")
+        super().__init__(webdriver.Chrome(service=service, options=options))
+        self.url = url
         # Reading the clipboard for the price list asks the player first;
         # this is the player's "Allow".
         self.cdp("Browser.grantPermissions",
@@ -157,23 +227,191 @@ class Page:
         self.cdp("Page.enable")
         if record:
             self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": RECORDER})
-        self.field_names = []
-
-    def close(self):
-        self.driver.quit()
 
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
 
+    def insert_text(self, text):
+        self.cdp("Input.insertText", {"text": text})
+
+    def requests(self):
+        """From the network log: every request but the page's own file."""
+        seen = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                seen.append(message["params"]["request"]["url"])
+        return seen
+
+    def console(self):
+        return [f"{entry['level']}: {entry['message']}" for entry in self.driver.get_log("browser")
+                if entry["level"] in ("SEVERE", "ERROR", "WARNING")]
+
+
+class WebKitEngine(SeleniumEngine):
+    """WebKitWebDriver reads no console and runs no script before the
+    page's own; the MiniBrowser it drives takes no settings in automation.
+    So the recorder starts once the page has loaded, and adds to what it
+    records the page's console errors and warnings from then on; the
+    reports from before (policy refusals, deprecations) it reads back."""
+
+    name = "webkit"
+    # Its asynchronous clipboard (the price list's paste) reads only a MIME
+    # type, which the programs a player copies from offer and xclip does
+    # not unless told.
+    clipboard_target = "text/plain;charset=utf-8"
+
+    def __init__(self, url, width, height, record):
+        options = webdriver.WebKitGTKOptions()
+        browsers = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
+        if not browsers:
+            raise RuntimeError("no MiniBrowser: scripts/install-dependencies --developer "
+                               "installs webkit2gtk-driver")
+        options.binary_location = browsers[-1]
+        options.add_argument("--automation")
+        # The player's "Paste" for the page's clipboard read: without it,
+        # WebKitGTK asks in a popup that stalls the driver.
+        options.add_argument("--javascript-can-access-clipboard=true")
+        with warnings.catch_warnings():
+            # selenium's own use of its deprecated settings
+            warnings.simplefilter("ignore", DeprecationWarning)
+            driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                         options=options, service_log_path=os.devnull)
+        super().__init__(driver)
+        self.driver.set_window_size(width, height)
+        self.record = record
+
+    def goto(self, url):
+        super().goto(url)
+        if self.record:
+            self.script(RECORDER + CONSOLE_RECORDER)
+
+    def requests(self):
+        return []
+
+    def console(self):
+        return []
+
+
+class FirefoxEngine:
+    """Firefox ESR through firefox_bridge.mjs, which holds puppeteer-core."""
+
+    name = "firefox"
+    clipboard_target = None
+
+    def __init__(self, url, width, height, record):
+        if not (HERE / "node_modules" / "puppeteer-core").is_dir():
+            raise RuntimeError(f"no puppeteer-core in {HERE}/node_modules: run npm ci there "
+                               "(scripts/install-dependencies --developer does)")
+        self.bridge = subprocess.Popen(
+            ["node", str(HERE / "firefox_bridge.mjs"), "/usr/bin/firefox-esr", str(width),
+             str(height)], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+            encoding="utf-8")
+        self.logged = {"console": [], "requests": []}
+        if record:
+            self.ask("preload", source=RECORDER)
+
+    def ask(self, operation, **arguments):
+        self.bridge.stdin.write(json.dumps({"op": operation, **arguments}) + "\n")
+        self.bridge.stdin.flush()
+        line = self.bridge.stdout.readline()
+        if not line:
+            raise RuntimeError("the Firefox bridge ended")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise RuntimeError(f"Firefox: {answer['error']}")
+        return answer["value"]
+
+    def close(self):
+        self.bridge.stdin.close()
+        try:
+            self.bridge.wait(timeout=TIMEOUT_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.bridge.kill()
+            self.bridge.wait()
+        self.bridge.stdout.close()
+
+    def goto(self, url):
+        self.ask("goto", url=url)
+
+    def script(self, body, *arguments):
+        return self.ask("script", body=body, args=list(arguments))
+
+    def title(self):
+        return self.ask("title")
+
+    def window_count(self):
+        return self.ask("pages")
+
+    def keys(self, sequence):
+        # WebDriver's key values pass through puppeteer as they are.
+        self.ask("keys", keys=[list(pair) for pair in sequence])
+
+    def pointer(self, x, y, button=None):
+        self.ask("mouse", x=round(x), y=round(y), button=button)
+
+    insert_text = SeleniumEngine.insert_text
+
+    def read_log(self):
+        for part, lines in self.ask("log").items():
+            self.logged[part] += lines
+
+    def requests(self):
+        self.read_log()
+        seen, self.logged["requests"] = self.logged["requests"], []
+        return seen
+
+    def console(self):
+        self.read_log()
+        seen, self.logged["console"] = self.logged["console"], []
+        return seen
+
+
+def start_engine(name, url, width, height, record):
+    engines = {"chromium": ChromiumEngine, "firefox": FirefoxEngine, "webkit": WebKitEngine}
+    if name not in engines:
+        raise ValueError(f"no engine {name!r}; there are {', '.join(ENGINES)}")
+    return engines[name](url, width, height, record)
+
+
+class Page:
+    """One browser with the page open."""
+
+    def __init__(self, page_path, width=1200, height=960, record=True, engine="chromium"):
+        """record: whether the recorder watches the page (a benchmark leaves
+        it out, since it wraps every write into a field)."""
+        self.url = pathlib.Path(page_path).resolve().as_uri()
+        self.engine = start_engine(engine, self.url, width, height, record)
+        self.field_names = []
+
+    @property
+    def driver(self):
+        """The selenium session (Chromium and WebKitGTK)."""
+        return self.engine.driver
+
+    def close(self):
+        self.engine.close()
+
+    def cdp(self, command, parameters=None):
+        """A DevTools command: Chromium only."""
+        if not isinstance(self.engine, ChromiumEngine):
+            raise NotImplementedError(f"{self.engine.name} has no DevTools protocol")
+        return self.engine.cdp(command, parameters)
+
     def script(self, source, *arguments):
-        return self.driver.execute_script(source, *arguments)
+        """Runs a function body with arguments[i] in the page; a promise it
+        returns is awaited."""
+        return self.engine.script(source, *arguments)
 
     # ---- loading
 
+    def set_clipboard(self, text):
+        set_clipboard(text, self.engine.clipboard_target)
+
     def open(self, clipboard="12"):
         """A fresh page, loaded and ready: the first field holds the focus."""
-        set_clipboard(clipboard)
-        self.driver.get(self.url)
+        self.set_clipboard(clipboard)
+        self.engine.goto(self.url)
         self.wait_until_ready()
 
     def wait_until_ready(self):
@@ -182,10 +420,14 @@ class Page:
             "return document.querySelectorAll('#window [data-control]').length > 0"
             " && a && a.tagName === 'INPUT' && a.dataset.control !== undefined;"))
 
-    # ---- reading
+    def title(self):
+        return self.engine.title()
 
-    def element(self, control):
-        return self.driver.find_element("css selector", f'[data-control="{control}"]')
+    def window_count(self):
+        """The browser's windows and tabs."""
+        return self.engine.window_count()
+
+    # ---- reading
 
     def snapshot(self, field_names):
         """The texts of the named fields, the focused control, and the
@@ -234,59 +476,53 @@ class Page:
 
     # ---- real input
 
-    def actions(self):
-        return ActionChains(self.driver, duration=0)
-
     def press(self, key_name):
         modifiers, key = KEYS[key_name]
-        chain = self.actions()
-        for modifier in modifiers:
-            chain.key_down(modifier)
-        chain.key_down(key).key_up(key)
-        for modifier in reversed(modifiers):
-            chain.key_up(modifier)
-        chain.perform()
+        self.engine.keys([("down", modifier) for modifier in modifiers]
+                         + [("down", key), ("up", key)]
+                         + [("up", modifier) for modifier in reversed(modifiers)])
 
     def chord(self, modifier, character):
-        self.actions().key_down(modifier).key_down(character).key_up(character) \
-            .key_up(modifier).perform()
+        self.engine.keys([("down", modifier), ("down", character), ("up", character),
+                          ("up", modifier)])
 
     def type(self, text):
         """Types text key by key; what a keyboard cannot type goes in as an
         input method's result, one character at a time."""
         for character in text:
             if character.isascii():
-                self.actions().send_keys(character).perform()
+                self.engine.keys([("down", character), ("up", character)])
             else:
                 self.commit_input_method(character)
 
     def commit_input_method(self, text):
         """An input method's result, committed into the focused field."""
-        self.cdp("Input.insertText", {"text": text})
+        self.engine.insert_text(text)
 
     def paste(self, text):
-        set_clipboard(text)
+        self.set_clipboard(text)
         self.press("paste")
 
+    def click_element(self, selector, offset_x=0, button="left"):
+        """A click of the mouse at the centre of the element that the CSS
+        selector finds, offset_x CSS pixels to the right."""
+        x, y = self.script(CENTRE, selector)
+        self.engine.pointer(x + offset_x, y, button)
+
+    def click_at(self, x, y, button="left"):
+        """A click of the mouse at (x, y) CSS pixels in the viewport."""
+        self.engine.pointer(x, y, button)
+
     def click(self, control, offset_x=0, button="left"):
-        """A click of the mouse at the control's centre, offset_x CSS
-        pixels to the right."""
-        element = self.element(control)
-        chain = self.actions().move_to_element_with_offset(element, offset_x, 0)
-        if button == "left":
-            chain.click()
-        else:
-            chain.context_click()
-        chain.perform()
+        self.click_element(f'[data-control="{control}"]', offset_x, button)
 
     def rest_pointer_on(self, control):
         """Moves the pointer off the page's controls, to the viewport's top
         left corner, then onto the control's centre: the control sees the
         pointer come in."""
-        away = ActionBuilder(self.driver, duration=0)
-        away.pointer_action.move_to_location(0, 0)
-        away.perform()
-        self.actions().move_to_element(self.element(control)).perform()
+        self.engine.pointer(0, 0)
+        x, y = self.script(CENTRE, f'[data-control="{control}"]')
+        self.engine.pointer(x, y)
 
     def choose_from_menu(self, accelerator):
         """Opens the focused field's menu from the keyboard and presses an
@@ -294,7 +530,7 @@ class Page:
         closed with Escape."""
         self.press("shift_f10")
         wait_for("the context menu", self.menu_items)
-        self.actions().send_keys(accelerator.lower()).perform()
+        self.type(accelerator.lower())
         if self.menu_items():
             self.press("escape")
         wait_for("the menu to close", lambda: not self.menu_items())
@@ -328,16 +564,11 @@ class Page:
     # ---- what leaked
 
     def requests(self):
-        """Every request the page started: from the network log, the
-        performance entries and the recorder. The page's own file is the one
-        request allowed."""
-        seen = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                url = message["params"]["request"]["url"]
-                if url != self.url and not url.startswith("data:"):
-                    seen.append(url)
+        """Every request the page started: from the engine's network log
+        where it has one, the performance entries and the recorder. The
+        page's own file is the one request allowed."""
+        seen = [url for url in self.engine.requests()
+                if url != self.url and not url.startswith("data:")]
         seen += self.script(
             "return performance.getEntriesByType('resource').map(entry => entry.name)"
             ".filter(name => !name.startsWith('data:'));")
@@ -347,8 +578,7 @@ class Page:
     def stored(self):
         """Whatever the page keeps: web storage, cookies, databases, service
         workers."""
-        return self.driver.execute_async_script(r"""
-          const done = arguments[arguments.length - 1];
+        return self.script(r"""
           const found = [];
           try { if (localStorage.length) found.push('localStorage: ' + localStorage.length); }
           catch (error) { /* file pages may have no storage at all */ }
@@ -358,15 +588,25 @@ class Page:
           const databases = indexedDB.databases ? indexedDB.databases().catch(() => []) : Promise.resolve([]);
           const workers = navigator.serviceWorker
             ? navigator.serviceWorker.getRegistrations().catch(() => []) : Promise.resolve([]);
-          Promise.all([databases, workers]).then(([databases, workers]) => {
+          return Promise.all([databases, workers]).then(([databases, workers]) => {
             for (const database of databases) found.push('IndexedDB: ' + database.name);
             for (const worker of workers) found.push('service worker: ' + worker.scope);
-            done(found);
+            return found;
           });""")
 
     def console_errors(self):
-        return [entry["message"] for entry in self.driver.get_log("browser")
-                if entry["level"] in ("SEVERE", "ERROR")]
+        """The errors and warnings on the console since the last call, and
+        what the recorder saw refused or thrown."""
+        return self.engine.console() + self.script(
+            "const record = window.__abacusRecord;"
+            "if (!record) return [];"
+            "const errors = record.errors; record.errors = []; return errors;")
+
+    def leaks(self):
+        """What the page did that it must not, one line each: requests,
+        storage, console errors and warnings."""
+        return ([f"request: {url}" for url in self.requests()] + self.stored()
+                + [f"console: {message}" for message in self.console_errors()])
 
     # ---- accessibility
 
@@ -430,9 +670,8 @@ class Page:
             "mobile": phone is not None})
         try:
             # Two frames, so that the layout at the new size is painted.
-            self.driver.execute_async_script(
-                "const done = arguments[0];"
-                "requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+            self.script("return new Promise(done =>"
+                        " requestAnimationFrame(() => requestAnimationFrame(() => done())));")
             shot = self.cdp("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": False})
         finally:
             if phone is None:

@@ -1,16 +1,21 @@
 #!/usr/bin/python3
-"""Runs a browser test program against the built page in Chromium.
+"""Runs a browser test program against the built page in one browser engine
+(page_driver.py: chromium, firefox or webkit).
 
 The test program (C++, with the window model and the session reference in
 it) asks for real input and reads the page back through two pipes; this
-serves it with one Chromium. Each message is a line "<verb> <count>"
+serves it with one browser, started once for the whole program. When the
+program has ended, the page's console must be clean and the page must have
+requested and stored nothing; otherwise the run fails. Each message is a line "<verb> <count>"
 followed by count fields; an answer is a line "<count>" and its fields, or
 "-1" and the reason the page could not do what was asked. A field is its
 length in bytes on a line, the bytes, and a line end.
 
-    page_server.py dist/recipe-abacus-<version>.html <test program> [its arguments]
+    page_server.py [--engine chromium|firefox|webkit] dist/recipe-abacus-<version>.html
+                   <test program> [its arguments]
 
 Needs DISPLAY (scripts/with-xvfb) and Debian's Python, which has selenium.
+The test program reads the engine's name from ABACUS_PAGE_ENGINE.
 """
 
 import os
@@ -19,7 +24,7 @@ import sys
 import traceback
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import KEYS, Page, wait_for  # noqa: E402 (after the line above)
+from page_driver import ALT, ENGINES, KEYS, Page, wait_for  # noqa: E402 (after the line above)
 
 
 def read_field(stream):
@@ -95,7 +100,7 @@ class Server:
         return []
 
     def alt(self, character):
-        self.page.chord("\ue00a", character)  # Keys.ALT
+        self.page.chord(ALT, character)
         return []
 
     def focus_at_end(self, control):
@@ -128,7 +133,7 @@ class Server:
         return [*texts, focused, anchor, cursor]
 
     def accessibility(self):
-        """Per control: its name, role, accessible name and description, and
+        """Chromium only (its accessibility tree). Per control: its name, role, accessible name and description, and
         its title attribute (the tooltip)."""
         titles = self.page.script(
             "return Object.fromEntries([...document.querySelectorAll('[data-control]')]"
@@ -141,12 +146,19 @@ class Server:
 
     def working(self, control):
         """The field's working as the pointer rests on it: its title
-        attribute (the tooltip), then its accessible description."""
+        attribute (the tooltip), then its accessible description: from
+        Chromium's accessibility tree, and elsewhere the page's
+        aria-description as an accessibility tree computes it, each run of
+        white space one space."""
         self.page.rest_pointer_on(control)
+        selector = f'[data-control="{control}"]'
         title = wait_for("the working in the tooltip", lambda: self.page.script(
-            "return document.querySelector(arguments[0]).getAttribute('title');",
-            f'[data-control="{control}"]'))
-        return [title, self.page.accessible_controls()[control]["description"]]
+            "return document.querySelector(arguments[0]).getAttribute('title');", selector))
+        if self.page.engine.name == "chromium":
+            return [title, self.page.accessible_controls()[control]["description"]]
+        return [title, self.page.script(
+            "return (document.querySelector(arguments[0]).getAttribute('aria-description') ?? '')"
+            ".replace(/\\s+/g, ' ').trim();", selector)]
 
     def accessible_focused(self):
         """The focused control: its name, role, accessible name and
@@ -158,15 +170,18 @@ class Server:
     def leaks(self):
         """What the page did that it must not: requests, storage, console
         errors, one line each."""
-        return ([f"request: {url}" for url in self.page.requests()] + self.page.stored()
-                + [f"console: {message}" for message in self.page.console_errors()])
+        return self.page.leaks()
 
 
 def main():
-    if len(sys.argv) < 3:
+    arguments = sys.argv[1:]
+    engine = "chromium"
+    if arguments[:1] == ["--engine"] and len(arguments) > 1:
+        engine, arguments = arguments[1], arguments[2:]
+    if len(arguments) < 2 or engine not in ENGINES:
         print(__doc__, file=sys.stderr)
         return 2
-    page_path, program = sys.argv[1], sys.argv[2:]
+    page_path, program = arguments[0], arguments[1:]
     if not os.path.isfile(page_path):
         print(f"page_server.py: no page at {page_path}; scripts/build-web writes it",
               file=sys.stderr)
@@ -174,8 +189,8 @@ def main():
     requests_read, requests_write = os.pipe()
     answers_read, answers_write = os.pipe()
     environment = dict(os.environ, ABACUS_PAGE_REQUESTS_FD=str(requests_write),
-                       ABACUS_PAGE_ANSWERS_FD=str(answers_read))
-    page = Page(page_path)
+                       ABACUS_PAGE_ANSWERS_FD=str(answers_read), ABACUS_PAGE_ENGINE=engine)
+    page = Page(page_path, engine=engine)
     try:
         test = subprocess.Popen(program, env=environment, pass_fds=(requests_write, answers_read))
         os.close(requests_write)
@@ -183,14 +198,26 @@ def main():
         requests = os.fdopen(requests_read, "rb")
         answers = os.fdopen(answers_write, "wb")
         server = Server(page)
+        # ABACUS_PAGE_TRACE=1 prints each request, to find where a run stalls.
+        trace = os.environ.get("ABACUS_PAGE_TRACE") == "1"
         while (message := read_message(requests)) is not None:
             verb, arguments = message
+            if trace:
+                print(f"page_server.py: {verb} {[argument[:40] for argument in arguments]}",
+                      file=sys.stderr, flush=True)
             try:
                 write_answer(answers, getattr(server, verb)(*arguments))
             except Exception as error:  # told to the test, which fails with it
                 traceback.print_exc()
                 write_answer(answers, [f"{verb}: {error}"], count=-1)
-        return test.wait()
+        status = test.wait()
+        # The last page the program left open.
+        leaks = page.leaks()
+        if leaks:
+            print(f"page_server.py: in {engine}, the page leaked:\n  " + "\n  ".join(leaks),
+                  file=sys.stderr)
+            return status or 1
+        return status
     finally:
         page.close()
 

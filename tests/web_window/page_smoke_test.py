@@ -1,81 +1,75 @@
 #!/usr/bin/python3
-"""One look at the built page in Debian's Chromium, as a player opens it:
+"""One look at the built page in one browser engine, as a player opens it:
 from disk, offline. It must show the window with its 88 fields, have the
 focus in a field, ripple a typed price into other fields, request nothing
-but itself, store nothing and log no error. On a display it opens a real
-window; without one, a headless one.
-    page_smoke_test.py <page.html>"""
-import json
-import os
-import pathlib
-import sys
+but itself, store nothing and log no error or warning.
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.support import expected_conditions
-from selenium.webdriver.support.ui import WebDriverWait
+    page_smoke_test.py [--engine chromium|firefox|webkit] <page.html>
+
+Needs DISPLAY (scripts/with-xvfb)."""
+
+import argparse
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from page_driver import ENGINES, Page, wait_for  # noqa: E402 (after the line above)
 
 FIELDS = 88
 
 
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
+class PageSmoke(unittest.TestCase):
+    engine = "chromium"
+    page_path = None
+
+    def setUp(self):
+        self.page = Page(self.page_path, width=1024, height=768, engine=self.engine)
+        self.addCleanup(self.page.close)
+
+    def fields(self):
+        return self.page.script(
+            "return Object.fromEntries([...document.querySelectorAll('#window input[data-control]')]"
+            ".map(field => [field.dataset.control, field.value]));")
+
+    def test_opens_shows_the_window_and_ripples_a_price_without_leaking(self):
+        self.page.open()
+        title = self.page.title()
+        self.assertNotEqual(title, "")
+        self.assertEqual(title, self.page.script(
+            "return document.getElementById('window').getAttribute('aria-label');"))
+        before = self.fields()
+        self.assertEqual(len(before), FIELDS)
+        hidden = self.page.script(
+            "return [...document.querySelectorAll('#window input[data-control]')]"
+            ".filter(field => field.getClientRects().length === 0).length;")
+        self.assertEqual(hidden, 0, "a field is not shown")
+        focused = self.page.focused_control()
+        self.assertIn(focused, before, "no field has the focus at load")
+
+        self.page.type("5")
+
+        def rippled():
+            now = self.fields()
+            names = [name for name in now if now[name] != before[name]]
+            return names if len(names) >= 2 else None
+        changed = wait_for("the typed price to ripple into other fields", rippled)
+        self.assertIn(focused, changed)
+        self.assertEqual(self.page.leaks(), [])
+        print(f"{self.engine}: the page shows {FIELDS} fields; a price in {focused} changed "
+              f"{len(changed)} fields; no request, nothing stored, no console error")
 
 
 def main():
-    page = pathlib.Path(sys.argv[1]).resolve()
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
+    arguments = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    arguments.add_argument("--engine", choices=ENGINES, default="chromium")
+    arguments.add_argument("page")
+    options, rest = arguments.parse_known_args()
     if not os.environ.get("DISPLAY"):
-        options.add_argument("--headless=new")
-    options.add_argument("--no-sandbox")
-    options.add_argument("--window-size=1024,768")
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    try:
-        driver.get(page.as_uri())
-        # The window is built once the WebAssembly is compiled, after the
-        # page's load.
-        window = WebDriverWait(driver, 30).until(
-            expected_conditions.presence_of_element_located((By.ID, "window")))
-        if driver.title == "" or driver.title != window.get_attribute("aria-label"):
-            fail(f"the page's title {driver.title!r} is not the window's")
-        fields = driver.find_elements(By.CSS_SELECTOR, "#window input[data-control]")
-        if len(fields) != FIELDS:
-            fail(f"{len(fields)} fields, not {FIELDS}")
-        if not all(field.is_displayed() for field in fields):
-            fail("a field is not shown")
-        focused = driver.switch_to.active_element
-        if focused.tag_name != "input":
-            fail("no field has the focus at load")
-        before = {field.get_attribute("data-control"): field.get_property("value")
-                  for field in fields}
-        focused.send_keys("5")
-        after = {field.get_attribute("data-control"): field.get_property("value")
-                 for field in fields}
-        changed = [name for name in after if after[name] != before[name]]
-        if len(changed) < 2:
-            fail(f"typing a price changed only {changed}")
-
-        stored = driver.execute_script(
-            "return localStorage.length + sessionStorage.length + document.cookie.length")
-        if stored != 0:
-            fail("the page stored something")
-        requests = [json.loads(entry["message"])["message"]["params"]["request"]["url"]
-                    for entry in driver.get_log("performance")
-                    if '"Network.requestWillBeSent"' in entry["message"]]
-        if requests != [page.as_uri()]:
-            fail(f"requests besides the page itself: {requests}")
-        errors = [entry["message"] for entry in driver.get_log("browser")
-                  if entry["level"] in ("SEVERE", "WARNING")]
-        if errors:
-            fail(f"the console shows {errors}")
-        print(f"the page shows {FIELDS} fields; a price in {focused.get_attribute('data-control')}"
-              f" changed {len(changed)} fields; no request, nothing stored, no console error")
-    finally:
-        driver.quit()
+        sys.exit("page_smoke_test.py needs an X display: run it under scripts/with-xvfb")
+    PageSmoke.engine, PageSmoke.page_path = options.engine, options.page
+    unittest.main(argv=[sys.argv[0], *rest])
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The built page as a player meets it, in a real Chromium.
+"""The built page as a player meets it, in a real browser: Chromium,
+Firefox ESR or WebKitGTK.
 
 Opens the single file from disk (file://), checks the title and where the
 focus starts, types prices with real key presses and reads the rippled
@@ -8,19 +9,23 @@ by Ctrl+V and through the page's own context menu, opened by the keyboard
 and by the mouse, copies the table back out, checks the keys the page must
 keep from the browser, pastes a megabyte and a clipboard that holds no
 price list; then checks that nothing leaked (no request, nothing stored, no
-console error) and saves pictures at device scale 1, 1.5 and 2 and at a
-phone's width.
+console error or warning); in Chromium, which can emulate a screen, it also
+saves pictures at device scale 1, 1.5 and 2 and at a phone's width, and
+turns a phone.
 
-    page_test.py dist/recipe-abacus-<version>.html build/<preset>/artifacts
+    page_test.py [--engine chromium|firefox|webkit]
+                 dist/recipe-abacus-<version>.html build/<preset>/artifacts
 
 Needs DISPLAY (scripts/with-xvfb) and Debian's Python, which has selenium.
 """
 
+import argparse
 import os
 import sys
+import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import Page, clipboard_text, set_clipboard, wait_for  # noqa: E402
+from page_driver import ALT, ENGINES, Page, check, clipboard_text, wait_for  # noqa: E402
 
 TITLE = "岚桥出品(配方算盘)"
 PEARL = "编辑框_魔法珍珠"
@@ -37,17 +42,12 @@ BUTTON = "按钮_清零"
 PHONE = (390, 844)
 
 
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
-
-
 def wait_for_text(page, control, text):
     wait_for(f"{text!r} in {control}", lambda: page.text(control) == text)
 
 
 def starts_as_the_window(page):
-    check(page.driver.title == TITLE, f"the title is {page.driver.title!r}, expected {TITLE!r}")
+    check(page.title() == TITLE, f"the title is {page.title()!r}, expected {TITLE!r}")
     check(page.focused_control() == PEARL, f"the focus starts in {page.focused_control()!r}")
     check(page.text(QUANTITY) == "1", "the quantity does not start as \"1\"")
     controls = page.script("return document.querySelectorAll('#window [data-control]').length;")
@@ -75,10 +75,11 @@ def typing_ripples(page):
 
 def compose(page, shown, result):
     """An input method shows `shown` while the player composes, then puts in
-    `result`."""
-    page.cdp("Input.imeSetComposition",
-             {"text": shown, "selectionStart": len(shown), "selectionEnd": len(shown)})
-    page.cdp("Input.insertText", {"text": result})
+    `result`; where only Chromium shows a composition, the result alone."""
+    if page.engine.name == "chromium":
+        page.cdp("Input.imeSetComposition",
+                 {"text": shown, "selectionStart": len(shown), "selectionEnd": len(shown)})
+    page.commit_input_method(result)
 
 
 def input_method_results_go_in_as_typed(page):
@@ -97,10 +98,10 @@ def input_method_results_go_in_as_typed(page):
 def keys_kept_from_the_browser(page):
     """Enter, Esc and F1 do nothing; F1 opens no help and Alt+D does not
     take the focus to the address bar, it clears."""
-    handles = page.driver.window_handles
+    windows = page.window_count()
     for key in ("enter", "escape", "f1"):
         page.press(key)
-    check(page.driver.window_handles == handles, "a key opened another window (F1's help?)")
+    check(page.window_count() == windows, "a key opened another window (F1's help?)")
     check(page.text(PEARL) == "523.5" and page.focused_control() == PEARL,
           "Enter, Esc or F1 changed the field or moved the focus")
 
@@ -113,11 +114,11 @@ def pastes_from_the_clipboard(page):
 
     # A price list from another program through the menu, opened with
     # Shift+F10 and its entry chosen with J.
-    set_clipboard("蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n")
+    page.set_clipboard("蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n")
     page.press("shift_f10")
     entries = wait_for("the context menu", page.menu_items)
     check(any("粘贴价格表" in text for text, _ in entries), f"the menu's entries are {entries!r}")
-    page.actions().send_keys("j").perform()
+    page.type("j")
     wait_for_text(page, HONEY, "12")
     wait_for_text(page, EXPERT_HP, "300")
     wait_for_text(page, ADEPT_HP, "300")
@@ -126,19 +127,21 @@ def pastes_from_the_clipboard(page):
              lambda: any(note.startswith("已填入 2 项") for note in page.notes()))
 
     # With the mouse: a right click in a field, and a click on the entry.
-    set_clipboard("营养蘑菇 7\n")
+    page.set_clipboard("营养蘑菇 7\n")
     page.click(MUSHROOM, button="right")
     wait_for("the context menu", page.menu_items)
-    item = page.script(
-        "return [...document.querySelectorAll('[role=\"menuitem\"]')]"
-        ".find(item => item.textContent.includes('粘贴价格表') && item.getClientRects().length);")
-    page.actions().move_to_element(item).click().perform()
+    x, y = page.script(
+        "const item = [...document.querySelectorAll('[role=\"menuitem\"]')]"
+        ".find(item => item.textContent.includes('粘贴价格表') && item.getClientRects().length);"
+        "const box = item.getBoundingClientRect();"
+        "return [box.left + box.width / 2, box.top + box.height / 2];")
+    page.click_at(x, y)
     wait_for_text(page, MUSHROOM, "7")
 
     # 复制全表 puts the whole window on the clipboard, read back from outside.
     page.press("shift_f10")
     wait_for("the context menu", page.menu_items)
-    page.actions().send_keys("b").perform()
+    page.type("b")
     table = wait_for("the copied table on the clipboard",
                      lambda: clipboard_text().startswith("魔法珍珠\t7") and clipboard_text())
     lines = table.rstrip("\n").split("\n")
@@ -157,25 +160,24 @@ def bad_input(page):
     page.press("select_all")
     page.press("backspace")
     # A clipboard with no price list in it gives the note, no error.
-    set_clipboard("nothing to see here\n")
+    page.set_clipboard("nothing to see here\n")
     page.click(PEARL)
     page.press("shift_f10")
     wait_for("the context menu", page.menu_items)
-    page.actions().send_keys("j").perform()
+    page.type("j")
     wait_for("the note for a clipboard with no prices", page.notes)
     check(page.text(PEARL) == "7", "a clipboard with no prices changed a field")
 
 
 def quick_clear(page):
-    page.chord("\ue00a", "d")  # Alt
+    page.chord(ALT, "d")
     wait_for_text(page, PEARL, "")
     wait_for_text(page, QUANTITY, "")
     check(page.focused_control() == PEARL, "Alt+D moved the focus")
 
 
 def nothing_leaked(page):
-    leaks = ([f"request: {url}" for url in page.requests()] + page.stored()
-             + [f"console: {message}" for message in page.console_errors()])
+    leaks = page.leaks()
     check(not leaks, "the page leaked:\n  " + "\n  ".join(leaks))
     policy = page.script(
         "const meta = document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]');"
@@ -229,38 +231,59 @@ def turning_a_phone(page):
         page.emulate_phone(None)
 
 
+class PageAsAPlayerMeetsIt(unittest.TestCase):
+    """One browser for all the tests; each part of a session starts where the
+    part before it left the page, or from a fresh page after a failure."""
+
+    engine = "chromium"
+    page_path = None
+    artifacts = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = Page(cls.page_path, engine=cls.engine)
+        cls.addClassCleanup(cls.page.close)
+
+    def play(self, *parts):
+        self.page.open()
+        for part in parts:
+            with self.subTest(part.__name__):
+                try:
+                    part(self.page)
+                except AssertionError:
+                    self.page.open()
+                    raise
+
+    def test_a_players_session(self):
+        self.play(starts_as_the_window, typing_ripples, input_method_results_go_in_as_typed,
+                  keys_kept_from_the_browser, pastes_from_the_clipboard, bad_input, quick_clear,
+                  nothing_leaked)
+
+    def test_pictures_and_a_turned_phone(self):
+        if self.engine != "chromium":
+            self.skipTest("only Chromium's driver emulates a screen's size and scale")
+
+        def pictures_in_artifacts(page):
+            pictures(page, self.artifacts)
+            print(f"pictures in {self.artifacts}/web-page-*.png")
+        pictures_in_artifacts.__name__ = "pictures"
+        self.play(pictures_in_artifacts, turning_a_phone, nothing_leaked)
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    page_path, artifacts = sys.argv[1:]
-    if not os.path.isfile(page_path):
-        sys.exit(f"page_test.py: no page at {page_path}; scripts/build-web writes it")
+    arguments = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    arguments.add_argument("--engine", choices=ENGINES, default="chromium")
+    arguments.add_argument("page")
+    arguments.add_argument("artifacts")
+    options, rest = arguments.parse_known_args()
+    if not os.path.isfile(options.page):
+        sys.exit(f"page_test.py: no page at {options.page}; scripts/build-web writes it")
     if not os.environ.get("DISPLAY"):
         sys.exit("page_test.py needs an X display: run it under scripts/with-xvfb")
-    page = Page(page_path)
-    failed = []
-    try:
-        page.open()
-        parts = (starts_as_the_window, typing_ripples, input_method_results_go_in_as_typed,
-                 keys_kept_from_the_browser,
-                 pastes_from_the_clipboard, bad_input, quick_clear, nothing_leaked)
-        for part in parts + (lambda page: pictures(page, artifacts), turning_a_phone,
-                             nothing_leaked):
-            name = getattr(part, "__name__", "part")
-            name = "pictures" if name == "<lambda>" else name
-            try:
-                part(page)
-                print(f"{name}: passed")
-            except AssertionError as error:
-                print(f"{name}: FAILED: {error}")
-                failed.append(name)
-                # The next part starts from a fresh page.
-                page.open()
-        print(f"pictures in {artifacts}/web-page-*.png")
-    finally:
-        page.close()
-    if failed:
-        sys.exit(f"failed: {', '.join(failed)}")
+    PageAsAPlayerMeetsIt.engine = options.engine
+    PageAsAPlayerMeetsIt.page_path = options.page
+    PageAsAPlayerMeetsIt.artifacts = options.artifacts
+    unittest.main(argv=[sys.argv[0], "--verbose", *rest])
 
 
 if __name__ == "__main__":
