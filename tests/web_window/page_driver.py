@@ -377,10 +377,12 @@ def start_engine(name, url, width, height, record):
 class Page:
     """One browser with the page open."""
 
-    def __init__(self, page_path, width=1200, height=960, record=True, engine="chromium"):
+    def __init__(self, page_path, width=1200, height=960, record=True, engine="chromium",
+                 url=None):
         """record: whether the recorder watches the page (a benchmark leaves
-        it out, since it wraps every write into a field)."""
-        self.url = pathlib.Path(page_path).resolve().as_uri()
+        it out, since it wraps every write into a field); url: where the
+        page is served, when not opened from its file."""
+        self.url = url or pathlib.Path(page_path).resolve().as_uri()
         self.engine = start_engine(engine, self.url, width, height, record)
         self.field_names = []
 
@@ -428,6 +430,10 @@ class Page:
         return self.engine.window_count()
 
     # ---- reading
+
+    def element(self, control):
+        """A control's element, to hand to script (Chromium and WebKitGTK)."""
+        return self.driver.find_element("css selector", f'[data-control="{control}"]')
 
     def snapshot(self, field_names):
         """The texts of the named fields, the focused control, and the

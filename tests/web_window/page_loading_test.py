@@ -13,9 +13,10 @@ Needs DISPLAY (scripts/with-xvfb) and Debian's Python, which has selenium.
 
 import os
 import sys
+import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import Page, wait_for  # noqa: E402
+from page_driver import Page, check, wait_for  # noqa: E402
 
 FIELDS = 88
 PEARL = "编辑框_魔法珍珠"
@@ -41,18 +42,12 @@ return Object.fromEntries([...document.querySelectorAll('[data-control]')].map(e
 """
 
 
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
+class PageBeforeItsProgram(unittest.TestCase):
+    page_path = None
 
-
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    if not os.environ.get("DISPLAY"):
-        sys.exit("page_loading_test.py needs an X display: run it under scripts/with-xvfb")
-    page = Page(sys.argv[1])
-    try:
+    def test_shows_the_window_at_once_and_takes_keys_only_when_ready(self):
+        page = Page(self.page_path)
+        self.addCleanup(page.close)
         page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD})
         page.driver.get(page.url)
         waiting = page.script(r"""
@@ -94,8 +89,15 @@ def main():
         check(not errors, f"the console shows {errors}")
         print(f"before the program: {FIELDS} fields shown, disabled and grey, a key refused; "
               "after: the same places, the focus in the first field, typing ripples")
-    finally:
-        page.close()
+
+
+def main():
+    if len(sys.argv) < 2 or not os.path.isfile(sys.argv[1]):
+        sys.exit(__doc__)
+    if not os.environ.get("DISPLAY"):
+        sys.exit("page_loading_test.py needs an X display: run it under scripts/with-xvfb")
+    PageBeforeItsProgram.page_path = sys.argv[1]
+    unittest.main(argv=[sys.argv[0], "--verbose", *sys.argv[2:]])
 
 
 if __name__ == "__main__":

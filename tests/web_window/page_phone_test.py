@@ -20,9 +20,10 @@ import os
 import pathlib
 import re
 import sys
+import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import Page, clipboard_text, set_clipboard, wait_for  # noqa: E402
+from page_driver import Page, check, clipboard_text, set_clipboard, wait_for  # noqa: E402
 
 TITLE = "岚桥出品(配方算盘)"
 PEARL = "编辑框_魔法珍珠"
@@ -35,11 +36,6 @@ DESKTOP = (1280, 800)
 # The menu's two price-list entries, as shown: the mnemonic's marker gone.
 COPY_TABLE = "复制全表(B)"
 PASTE_TABLE = "粘贴价格表(J)"
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 # Every control's box in CSS pixels of the viewport, with what it is.
@@ -280,41 +276,38 @@ def pictures(page, folder):
     page.cdp("Emulation.clearDeviceMetricsOverride")
 
 
+class PageInAPlayersHand(unittest.TestCase):
+    """One browser for the phone's parts, each from where the last left it."""
+
+    page_path = None
+    pictures_folder = None
+
+    def test_without_webassembly(self):
+        without_webassembly(self.page_path)
+
+    def test_on_a_phone_and_on_a_desktop(self):
+        page = Page(self.page_path)
+        self.addCleanup(page.close)
+        parts = [landmarks, phone_layout, typing_by_tapping, turning_keeps_the_field,
+                 menu_by_long_press, desktop_keeps_the_window]
+        if self.pictures_folder:
+            parts.append(lambda page: pictures(page, self.pictures_folder))
+        for part in parts:
+            name = "pictures" if part.__name__ == "<lambda>" else part.__name__
+            with self.subTest(name):
+                part(page)
+        errors = page.console_errors()
+        check(not errors, f"the console shows {errors}")
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
-    page_path = sys.argv[1]
     if not os.environ.get("DISPLAY"):
         sys.exit("page_phone_test.py needs an X display: run it under scripts/with-xvfb")
-    failed = []
-    try:
-        without_webassembly(page_path)
-        print("without_webassembly: passed")
-    except AssertionError as error:
-        print(f"without_webassembly: FAILED: {error}")
-        failed.append("without_webassembly")
-    page = Page(page_path)
-    try:
-        parts = [landmarks, phone_layout, typing_by_tapping, turning_keeps_the_field,
-                 menu_by_long_press, desktop_keeps_the_window]
-        if len(sys.argv) == 3:
-            parts.append(lambda page: pictures(page, sys.argv[2]))
-        for part in parts:
-            name = "pictures" if part.__name__ == "<lambda>" else part.__name__
-            try:
-                part(page)
-                print(f"{name}: passed")
-            except AssertionError as error:
-                print(f"{name}: FAILED: {error}")
-                failed.append(name)
-        errors = page.console_errors()
-        if errors:
-            print(f"console errors: {errors}")
-            failed.append("console")
-    finally:
-        page.close()
-    if failed:
-        sys.exit(f"failed: {', '.join(failed)}")
+    PageInAPlayersHand.page_path = sys.argv[1]
+    PageInAPlayersHand.pictures_folder = sys.argv[2] if len(sys.argv) == 3 else None
+    unittest.main(argv=[sys.argv[0], "--verbose"])
 
 
 if __name__ == "__main__":

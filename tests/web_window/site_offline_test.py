@@ -12,11 +12,13 @@ import os
 import pathlib
 import sys
 import threading
+import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from page_driver import Page, check  # noqa: E402
 
 FIELDS = 88
 # What the worker keeps: the page (by the folder's address), and the manifest
@@ -24,11 +26,6 @@ FIELDS = 88
 KEPT = ["", "icon-192.png", "icon-512.png", "manifest.webmanifest"]
 PEARL = "编辑框_魔法珍珠"
 CRYSTAL = "编辑框_魔力结晶"  # 2 x pearl + 2 x rose
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
 
 
 class Server:
@@ -86,20 +83,16 @@ def kept(driver):
         })().then(done, (error) => done({error: String(error)}));""")
 
 
-def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
-    files = {path.name for path in folder.iterdir()}
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    if not os.environ.get("DISPLAY"):
-        options.add_argument("--headless=new")
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    options.add_argument("--window-size=1024,768")
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    server = Server(folder)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    try:
+class HostedFolder(unittest.TestCase):
+    folder = None
+
+    def test_opens_and_calculates_offline_after_one_visit(self):
+        files = {path.name for path in self.folder.iterdir()}
+        server = Server(self.folder)
+        page = Page(self.folder / "index.html", width=1024, height=768, record=False,
+                    url=server.url)
+        self.addCleanup(page.close)
+        driver = page.driver
         driver.set_script_timeout(30)
         driver.get(server.url)
         fields_shown(driver)
@@ -107,14 +100,12 @@ def main():
             By.CSS_SELECTOR, 'meta[http-equiv="Content-Security-Policy"]').get_attribute("content")
         for directive in ("default-src 'none'", "connect-src 'none'", "worker-src 'self'",
                           "manifest-src 'self'", "img-src 'self'"):
-            if directive not in policy:
-                fail(f"the policy {policy!r} lacks {directive}")
+            check(directive in policy, f"the policy {policy!r} lacks {directive}")
         # The worker is active once it has kept the page.
         scope = driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "navigator.serviceWorker.ready.then((registration) => done(registration.scope));")
-        if scope != server.url:
-            fail(f"the worker's scope is {scope}, not {server.url}")
+        check(scope == server.url, f"the worker's scope is {scope}, not {server.url}")
         server.stop()
 
         driver.refresh()
@@ -124,21 +115,24 @@ def main():
 
         asked = sorted(set(server.paths))
         strangers = [path for path in asked if path.lstrip("/") not in files | {""}]
-        if strangers:
-            fail(f"the browser asked for {strangers}, which the folder does not hold")
+        check(not strangers, f"the browser asked for {strangers}, which the folder does not hold")
         found = kept(driver)
         copies = list(found.get("caches", {}).values())
-        if (found.get("stored"), found.get("databases")) != (0, 0) or len(copies) != 1 \
-                or sorted(copies[0]) != [server.url + name for name in KEPT]:
-            fail(f"the page keeps more than its own copy: {found}")
-        errors = [entry["message"] for entry in driver.get_log("browser")
-                  if entry["level"] in ("SEVERE", "WARNING")]
-        if errors:
-            fail(f"the console shows {errors}")
+        check((found.get("stored"), found.get("databases")) == (0, 0) and len(copies) == 1
+              and sorted(copies[0]) == [server.url + name for name in KEPT],
+              f"the page keeps more than its own copy: {found}")
+        errors = page.console_errors()
+        check(not errors, f"the console shows {errors}")
         print(f"served {asked} from {server.url}; with the server stopped the page opened "
               f"twice from the worker's copy and calculated; kept: {found['caches']}")
-    finally:
-        driver.quit()
 
 
-main()
+def main():
+    if len(sys.argv) < 2 or not os.path.isdir(sys.argv[1]):
+        sys.exit(__doc__)
+    HostedFolder.folder = pathlib.Path(sys.argv[1]).resolve()
+    unittest.main(argv=[sys.argv[0], "--verbose", *sys.argv[2:]])
+
+
+if __name__ == "__main__":
+    main()
