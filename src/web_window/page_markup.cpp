@@ -1,6 +1,7 @@
 #include "web_window/page_markup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -396,6 +397,31 @@ std::string css_colour(Colour colour) {
   return text;
 }
 
+double contrast_ratio(Colour text, Colour background) {
+  const auto luminance = [](Colour colour) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
+  };
+  const double a = luminance(text) + 0.05;
+  const double b = luminance(background) + 0.05;
+  return a > b ? a / b : b / a;
+}
+
+Colour readable_shade(Colour colour, Colour background) {
+  // Darker by whole percents, so that the hue stays; black reads on any
+  // light face.
+  for (int percent = 100; percent > 0; --percent) {
+    const Colour shade{colour.red * percent / 100, colour.green * percent / 100,
+                       colour.blue * percent / 100};
+    if (contrast_ratio(shade, background) >= kReadableContrast) return shade;
+  }
+  return {0, 0, 0};
+}
+
 PageMarkup page_markup(std::span<const ControlDescription> description) {
   check_window_description(description);
   const ControlDescription& window = description.front();
@@ -518,6 +544,17 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
   body += "</div></div>";
   // After the window's own rules, which it overrides.
   style += narrow_style(description);
+  style += "@media " + std::string(kMoreContrastQuery) + "{\n";
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    const ControlDescription& row = description[index];
+    const Colour background = row.type == ControlType::field ? kFieldBackground : kLightestFace;
+    const Colour shade = readable_shade(row.text_colour, background);
+    if (css_colour(shade) == css_colour(row.text_colour)) continue;
+    const std::string selector =
+        "#" + control_id(index) + (row.type == ControlType::group_box ? ">.caption" : "");
+    style += Rule(selector).set("color", css_colour(shade)).str();
+  }
+  style += "}\n";
   return markup;
 }
 

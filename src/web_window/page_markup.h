@@ -55,6 +55,25 @@ std::string css_colour(Colour colour);
 // Only places and sizes change: the controls, their order and workings stay.
 std::string narrow_layout_query(std::span<const ControlDescription> description);
 
+// The contrast of two colours, 1 to 21, by the relative luminance that the
+// web's accessibility guidelines measure with.
+double contrast_ratio(Colour text, Colour background);
+
+// Where the player asks for more contrast, the window's own label colours,
+// which are its look, give way to a darker shade of the same hue that reads
+// at kReadableContrast on `background`; a colour that already does stays.
+inline constexpr double kReadableContrast = 4.5;
+Colour readable_shade(Colour colour, Colour background);
+
+// The lightest face the engines give the window's background (ButtonFace):
+// Firefox's. A shade readable on it is readable on the others'.
+inline constexpr Colour kLightestFace{0xE9, 0xE9, 0xED};
+
+// The media query that asks for more contrast; forced colours replace
+// every colour with the system's and ask for the same.
+inline constexpr std::string_view kMoreContrastQuery =
+    "(prefers-contrast: more), (forced-colors: active)";
+
 struct PageMarkup {
   std::string title;  // as the <title> holds it
   std::string style;  // rules for the page's style sheet

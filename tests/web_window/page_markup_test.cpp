@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -185,6 +187,67 @@ TEST(StaticPageMarkup, EveryControlStandsInTheMarkupAtItsPlace) {
     }
   }
   EXPECT_EQ(fields, kCatalogue.size());
+}
+
+// The web's contrast ratio, from the relative luminance of sRGB colours.
+double contrast(Colour text, Colour background) {
+  const auto luminance = [](Colour colour) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
+  };
+  const double lighter = std::max(luminance(text), luminance(background)) + 0.05;
+  const double darker = std::min(luminance(text), luminance(background)) + 0.05;
+  return lighter / darker;
+}
+
+// The window's label colours stay its look by default; a player who asks
+// for more contrast gets shades of the same hues that read at 4.5:1 on the
+// lightest face an engine gives the window (Firefox's ButtonFace).
+TEST(StaticPageMarkup, MoreContrastDarkensOnlyTheColoursThatReadBadly) {
+  std::ifstream file(page_path, std::ios::binary);
+  ASSERT_TRUE(file) << "no page at " << page_path;
+  const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string style = read_page(page).style;
+  const std::string query = "@media (prefers-contrast: more), (forced-colors: active){";
+  const std::size_t start = style.find(query);
+  ASSERT_NE(start, std::string::npos) << "no rules for more contrast";
+  const std::string block =
+      style.substr(start + query.size(), style.find("\n}", start) - start - query.size());
+
+  const Colour face{0xE9, 0xE9, 0xED};
+  const Colour field_background{255, 255, 255};
+  int darkened = 0;
+  const std::span<const ControlDescription> description = window_description();
+  for (std::size_t index = 1; index < description.size(); ++index) {
+    const ControlDescription& row = description[index];
+    SCOPED_TRACE(std::string(row.name));
+    const std::string selector = "#c" + std::to_string(index) +
+                                 (row.type == ControlType::group_box ? ">.caption" : "") + "{";
+    const std::size_t found = block.find(selector);
+    const Colour background = row.type == ControlType::field ? field_background : face;
+    if (contrast(row.text_colour, background) >= 4.5) {
+      EXPECT_EQ(found, std::string::npos) << "a colour that reads well is changed";
+      continue;
+    }
+    ASSERT_NE(found, std::string::npos) << "a colour under 4.5:1 stays";
+    ++darkened;
+    unsigned red = 0, green = 0, blue = 0;
+    ASSERT_EQ(std::sscanf(block.c_str() + found + selector.size(), "color:#%02x%02x%02x", &red,
+                          &green, &blue),
+              3);
+    const Colour shade{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
+    EXPECT_GE(contrast(shade, background), 4.5);
+    // The same hue, darker: no channel grows.
+    EXPECT_LE(shade.red, row.text_colour.red);
+    EXPECT_LE(shade.green, row.text_colour.green);
+    EXPECT_LE(shade.blue, row.text_colour.blue);
+  }
+  // The window's red, pink, rose, cyan and blue labels.
+  EXPECT_GT(darkened, 0);
 }
 
 }  // namespace

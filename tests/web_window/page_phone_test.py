@@ -234,6 +234,22 @@ def menu_by_long_press(page):
     wait_for("the menu to close at a tap elsewhere", lambda: not page.menu_items(), 5)
 
 
+def more_contrast(page):
+    """Asked for more contrast, a pink label takes its readable shade; asked
+    for nothing, it keeps the window's own pink."""
+    colour = ("return getComputedStyle("
+              "document.querySelector('[data-control=\"标签86\"]')).color;")
+    page.open()
+    check(page.script(colour) == "rgb(255, 128, 192)", f"the label shows {page.script(colour)}")
+    page.cdp("Emulation.setEmulatedMedia",
+             {"features": [{"name": "prefers-contrast", "value": "more"}]})
+    try:
+        check(page.script(colour) == "rgb(158, 79, 119)",
+              f"asked for more contrast, the label shows {page.script(colour)}")
+    finally:
+        page.cdp("Emulation.setEmulatedMedia", {"features": []})
+
+
 def desktop_keeps_the_window(page):
     """Where the window fits and the pointer is a mouse, every control is at
     the place and size the style sheet's own rule for it gives."""
@@ -289,7 +305,7 @@ class PageInAPlayersHand(unittest.TestCase):
         page = Page(self.page_path)
         self.addCleanup(page.close)
         parts = [landmarks, phone_layout, typing_by_tapping, turning_keeps_the_field,
-                 menu_by_long_press, desktop_keeps_the_window]
+                 menu_by_long_press, desktop_keeps_the_window, more_contrast]
         if self.pictures_folder:
             parts.append(lambda page: pictures(page, self.pictures_folder))
         for part in parts:
