@@ -42,6 +42,15 @@ from helpers import (TIMEOUT_SECONDS, check, clipboard_text, set_clipboard,  # n
                      wait_for)
 
 ENGINES = ("chromium", "firefox", "webkit")
+# The window's title and the controls that the page tests type into and read,
+# by their names in the window description.
+TITLE = "岚桥出品(配方算盘)"
+PEARL = "编辑框_魔法珍珠"
+ROSE = "编辑框_璀璨玫瑰"
+CRYSTAL = "编辑框_魔力结晶"  # 2 x pearl + 2 x rose
+QUANTITY = "编辑框_数量"
+# A phone's screen in CSS pixels, 390 wide.
+PHONE = (390, 844)
 HERE = pathlib.Path(__file__).resolve().parent
 
 # The session steps' keys (tests/window_model/session/session_step.h), as

@@ -16,11 +16,9 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import Page, check, wait_for  # noqa: E402
+from page_driver import CRYSTAL, PEARL, Page, check, wait_for  # noqa: E402
 
 FIELDS = 88
-PEARL = "编辑框_魔法珍珠"
-CRYSTAL = "编辑框_魔力结晶"
 
 # Holds the WebAssembly's compilation until the test lets it go.
 HOLD = r"""

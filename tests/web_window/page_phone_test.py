@@ -23,14 +23,9 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import Page, check, clipboard_text, set_clipboard, wait_for  # noqa: E402
+from page_driver import (CRYSTAL, PEARL, PHONE, QUANTITY, ROSE, TITLE, Page, check,  # noqa: E402
+                         clipboard_text, set_clipboard, wait_for)
 
-TITLE = "岚桥出品(配方算盘)"
-PEARL = "编辑框_魔法珍珠"
-ROSE = "编辑框_璀璨玫瑰"
-CRYSTAL = "编辑框_魔力结晶"
-QUANTITY = "编辑框_数量"
-PHONE = (390, 844)
 TABLET = (768, 1024)
 DESKTOP = (1280, 800)
 # The menu's two price-list entries, as shown: the mnemonic's marker gone.

@@ -25,21 +25,15 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import ALT, ENGINES, Page, check, clipboard_text, wait_for  # noqa: E402
+from page_driver import (ALT, CRYSTAL, ENGINES, PEARL, PHONE, QUANTITY, ROSE, TITLE,  # noqa: E402
+                         Page, check, clipboard_text, wait_for)
 
-TITLE = "岚桥出品(配方算盘)"
-PEARL = "编辑框_魔法珍珠"
-ROSE = "编辑框_璀璨玫瑰"
-CRYSTAL = "编辑框_魔力结晶"
 ELEMENT = "编辑框_上级元素结晶"
 HONEY = "编辑框_蜂蜜"
 EXPERT_HP = "编辑框_专家HP"
 ADEPT_HP = "编辑框_达人HP"
 MUSHROOM = "编辑框_营养蘑菇"
-QUANTITY = "编辑框_数量"
 BUTTON = "按钮_清零"
-# A phone's screen in CSS pixels, 390 wide.
-PHONE = (390, 844)
 
 
 def wait_for_text(page, control, text):
