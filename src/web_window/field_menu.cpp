@@ -6,6 +6,7 @@
 
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
+#include "web_window/page_markup.h"
 #include "window_model/mnemonic.h"
 
 namespace abacus {

@@ -37,8 +37,6 @@ class PageControls {
   void make_ready();
 
   const emscripten::val& window() const { return window_; }
-  // The window's size in CSS pixels, unscaled.
-  PixelSize size() const { return size_; }
   // The window's size as the page lays it out now, unscaled: the window's
   // own, or the narrow layout's.
   PixelSize laid_out_size() const;

@@ -25,10 +25,6 @@ void set_attribute(const val& element, std::string_view name, std::string_view v
   element.call<void>("setAttribute", js_text(name), js_text(value));
 }
 
-std::string pixels(int value) {
-  return std::to_string(value) + "px";
-}
-
 void set_caption(val element, std::string_view caption) {
   const char letter = mnemonic_letter(caption);
   const std::string shown = caption_without_marker(caption);

@@ -17,7 +17,6 @@ emscripten::val make_element(std::string_view tag, std::string_view css_class);
 
 void set_style(const emscripten::val& element, std::string_view property, std::string_view value);
 void set_attribute(const emscripten::val& element, std::string_view name, std::string_view value);
-std::string pixels(int value);
 
 // A caption with "&" before its mnemonic as the element's text, the letter
 // underlined as a toolkit draws it: "快速清零(&D)" shows 快速清零(D) with D

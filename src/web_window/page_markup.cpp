@@ -45,10 +45,6 @@ std::string escaped(std::string_view text) {
   return out;
 }
 
-std::string px(int value) {
-  return std::to_string(value) + "px";
-}
-
 std::string_view css_class(ControlType type) {
   switch (type) {
     case ControlType::window:
@@ -120,10 +116,10 @@ class Rule {
     return *this;
   }
   Rule& place(int left, int top, int width, int height) {
-    return set("left", px(left))
-        .set("top", px(top))
-        .set("width", px(width))
-        .set("height", px(height));
+    return set("left", pixels(left))
+        .set("top", pixels(top))
+        .set("width", pixels(width))
+        .set("height", pixels(height));
   }
   std::string str() const { return text_ + "}\n"; }
 
@@ -242,10 +238,10 @@ std::string narrow_rules(std::span<const ControlDescription> description, const 
                          int columns) {
   const std::vector<std::size_t> parents = parent_rows(description);
   const std::string column_width =
-      "((100% - " + px((columns + 1) * kNarrowMargin) + ") / " + std::to_string(columns) + ")";
+      "((100% - " + pixels((columns + 1) * kNarrowMargin) + ") / " + std::to_string(columns) + ")";
   const auto column_left = [&](int column) {
-    return px(kNarrowMargin) + " + " + std::to_string(column) + " * (" + column_width + " + " +
-           px(kNarrowMargin) + ")";
+    return pixels(kNarrowMargin) + " + " + std::to_string(column) + " * (" + column_width + " + " +
+           pixels(kNarrowMargin) + ")";
   };
   const auto calc = [](const std::string& expression) { return "calc(" + expression + ")"; };
   // The groups in their order, split where the taller column is lowest.
@@ -275,9 +271,9 @@ std::string narrow_rules(std::span<const ControlDescription> description, const 
     column_top[column] += group.height() + kNarrowMargin;
     rules += Rule("#" + control_id(group.box))
                  .set("left", calc(column_left(column)))
-                 .set("top", px(top))
+                 .set("top", pixels(top))
                  .set("width", calc(column_width))
-                 .set("height", px(group.height()))
+                 .set("height", pixels(group.height()))
                  .str();
     int row_top = kCaptionRoom;
     for (const FlowRow& row : group.rows) {
@@ -286,25 +282,25 @@ std::string narrow_rules(std::span<const ControlDescription> description, const 
       const std::string left = in_box ? "0px" : column_left(column);
       const std::string width = in_box ? "100%" : column_width;
       const int down = in_box ? 0 : top;
-      const std::string inner = "(" + width + " - " + px(2 * kGroupPadding) + ")";
-      const std::string inner_left = left + " + " + px(kGroupPadding);
+      const std::string inner = "(" + width + " - " + pixels(2 * kGroupPadding) + ")";
+      const std::string inner_left = left + " + " + pixels(kGroupPadding);
       const int label_height = row.above ? kLabelAboveHeight : kRowHeight;
       Rule label("#" + control_id(row.label));
       Rule field("#" + control_id(row.field));
       if (row.above) {
         label.set("left", calc(inner_left)).set("width", calc(inner));
         field.set("left", calc(inner_left)).set("width", calc(inner));
-        label.set("top", px(down + row_top));
-        field.set("top", px(down + row_top + kLabelAboveHeight));
+        label.set("top", pixels(down + row_top));
+        field.set("top", pixels(down + row_top + kLabelAboveHeight));
       } else {
         label.set("left", calc(inner_left)).set("width", calc(inner + " * 0.4 - 4px"));
         field.set("left", calc(inner_left + " + " + inner + " * 0.4"))
             .set("width", calc(inner + " * 0.6"));
-        label.set("top", px(down + row_top));
-        field.set("top", px(down + row_top));
+        label.set("top", pixels(down + row_top));
+        field.set("top", pixels(down + row_top));
       }
-      label.set("height", px(label_height)).set("line-height", px(label_height));
-      field.set("height", px(kRowHeight));
+      label.set("height", pixels(label_height)).set("line-height", pixels(label_height));
+      field.set("height", pixels(kRowHeight));
       rules += label.str() + field.str();
       row_top += row.height() + kRowGap;
     }
@@ -313,24 +309,24 @@ std::string narrow_rules(std::span<const ControlDescription> description, const 
   for (const std::size_t index : flow.loose) {
     const ControlDescription& row = description[index];
     Rule rule("#" + control_id(index));
-    rule.set("left", px(kNarrowMargin))
-        .set("top", px(bottom))
-        .set("width", calc("100% - " + px(2 * kNarrowMargin)))
-        .set("height", px(loose_height(row)));
-    if (row.type == ControlType::label) rule.set("line-height", px(kNoteLineHeight));
+    rule.set("left", pixels(kNarrowMargin))
+        .set("top", pixels(bottom))
+        .set("width", calc("100% - " + pixels(2 * kNarrowMargin)))
+        .set("height", pixels(loose_height(row)));
+    if (row.type == ControlType::label) rule.set("line-height", pixels(kNoteLineHeight));
     rules += rule.str();
     bottom += loose_height(row) + kRowGap;
   }
   const int height = bottom - kRowGap + kNarrowMargin;
-  rules += Rule("#stage").set("width", "100%").set("height", px(height)).str();
-  rules += Rule(".window").set("width", "100%").set("height", px(height)).str();
+  rules += Rule("#stage").set("width", "100%").set("height", pixels(height)).str();
+  rules += Rule(".window").set("width", "100%").set("height", pixels(height)).str();
   return rules;
 }
 
 std::string narrow_style(std::span<const ControlDescription> description) {
   const Flow flow = narrow_flow(description);
   const std::string narrow = narrow_layout_query(description);
-  const std::string text = px(kNarrowTextPixels);
+  const std::string text = pixels(kNarrowTextPixels);
   std::string style = "@media " + narrow + "{\n";
   // The program fits a field's figures to the window's width; here they
   // are as large as a phone needs, and a field shows its whole text.
@@ -349,7 +345,7 @@ std::string narrow_style(std::span<const ControlDescription> description) {
   style += Rule(".menuitem").set("padding", "10px 24px 10px 22px").str();
   style += "}\n";
   // One column, or two where the screen has room for them.
-  const std::string wide_enough = "(min-width: " + px(kTwoColumnsFrom) + ")";
+  const std::string wide_enough = "(min-width: " + pixels(kTwoColumnsFrom) + ")";
   std::string two_columns;
   std::string one_column;
   std::size_t from = 0;
@@ -388,6 +384,10 @@ std::string cut_text_id(std::size_t index) {
 std::string narrow_layout_query(std::span<const ControlDescription> description) {
   return "(max-width: " + std::to_string(page_window_size(description).width - 1) +
          ".98px), (pointer: coarse)";
+}
+
+std::string pixels(int value) {
+  return std::to_string(value) + "px";
 }
 
 std::string css_colour(Colour colour) {
@@ -430,10 +430,10 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
   markup.title = escaped(window.text);
 
   std::string& style = markup.style;
-  style += Rule("#stage").set("width", px(size.width)).set("height", px(size.height)).str();
+  style += Rule("#stage").set("width", pixels(size.width)).set("height", pixels(size.height)).str();
   style += Rule(".window")
-               .set("width", px(size.width))
-               .set("height", px(size.height))
+               .set("width", pixels(size.width))
+               .set("height", pixels(size.height))
                .set("font", font_of(kWindowFontPixels))
                .str();
   // What every control of a kind shares: its layer, and a field's text
@@ -445,7 +445,7 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
                  .str();
   }
   style += Rule(".cut-text").set("z-index", std::to_string(z_index(ControlType::field))).str();
-  style += Rule(".field, .cut-text").set("font-size", px(kWindowFontPixels)).str();
+  style += Rule(".field, .cut-text").set("font-size", pixels(kWindowFontPixels)).str();
   style += Rule(".field").set("background-color", css_colour(kFieldBackground)).str();
 
   const std::vector<std::size_t> focusable = tab_order(description);
@@ -485,7 +485,7 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
         body += "</div>";
         break;
       case ControlType::label:
-        rule.set("line-height", px(row.height)).set("color", css_colour(row.text_colour));
+        rule.set("line-height", pixels(row.height)).set("color", css_colour(row.text_colour));
         body += tag.str() + escaped(row.text) + "</div>";
         break;
       case ControlType::field:
@@ -512,7 +512,7 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
         style += Rule("#" + cut_text_id(index))
                      .place(row.left + kFieldBorder, row.top + kFieldBorder,
                             row.width - 2 * kFieldBorder, row.height - 2 * kFieldBorder)
-                     .set("line-height", px(row.height - 2 * kFieldBorder))
+                     .set("line-height", pixels(row.height - 2 * kFieldBorder))
                      .str();
         break;
       case ControlType::button: {
@@ -549,7 +549,7 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
     const ControlDescription& row = description[index];
     const Colour background = row.type == ControlType::field ? kFieldBackground : kLightestFace;
     const Colour shade = readable_shade(row.text_colour, background);
-    if (css_colour(shade) == css_colour(row.text_colour)) continue;
+    if (shade == row.text_colour) continue;
     const std::string selector =
         "#" + control_id(index) + (row.type == ControlType::group_box ? ">.caption" : "");
     style += Rule(selector).set("color", css_colour(shade)).str();

@@ -45,6 +45,8 @@ PixelSize page_window_size(std::span<const ControlDescription> description);
 std::string control_id(std::size_t index);
 std::string cut_text_id(std::size_t index);
 
+// CSS lengths and colours as the page's style sheet and program write them.
+std::string pixels(int value);
 std::string css_colour(Colour colour);
 
 // When the page lays the window out for a phone: a screen narrower than the

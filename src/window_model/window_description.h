@@ -15,6 +15,7 @@ enum class ControlType { window, group_box, label, field, button };
 
 struct Colour {
   int red = 0, green = 0, blue = 0;
+  friend bool operator==(Colour, Colour) = default;
 };
 
 struct PixelSize {
