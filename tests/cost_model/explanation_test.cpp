@@ -198,7 +198,7 @@ TEST(Explanation, AgreesWithEveryFigureAndChangesNothing) {
   std::vector<std::string> before;
   for (const CatalogueEntry& entry : catalogue()) before.push_back(fields.read(entry.name));
 
-  testing::WriteTrace trace(fields);
+  test_support::WriteTrace trace(fields);
   for (const CatalogueEntry& entry : catalogue()) {
     SCOPED_TRACE(entry.name);
     const std::vector<std::string> lines = lines_of(explain_field(fields, entry.field));

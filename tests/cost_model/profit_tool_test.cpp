@@ -9,8 +9,8 @@
 namespace abacus {
 namespace {
 
-using testing::ObservedWrite;
-using testing::WriteTrace;
+using test_support::ObservedWrite;
+using test_support::WriteTrace;
 using Writes = std::vector<ObservedWrite>;
 
 struct ProfitCase {

@@ -12,7 +12,7 @@
 namespace abacus {
 namespace {
 
-using testing::WriteTrace;
+using test_support::WriteTrace;
 
 // The products whose last write comes from a ripple after their own clear,
 // and the profit outputs, which the emptied inputs rewrite.
@@ -64,7 +64,7 @@ TEST(QuickClear, WritesTwoHundredSixtyEightTimesNestingFourDeep) {
   calculator.quick_clear();
   EXPECT_EQ(trace.writes.size(), 268u);
   int own_writes = 0;
-  for (const testing::ObservedWrite& write : trace.writes) own_writes += write.depth == 0;
+  for (const test_support::ObservedWrite& write : trace.writes) own_writes += write.depth == 0;
   EXPECT_EQ(own_writes, 88);
   // The deepest write lands while four handlers run, e.g. the mushroom's,
   // the expert's, the adept's and the master's writing the supreme potion.
@@ -93,10 +93,10 @@ TEST(QuickClear, LeavingAZeroProductEmptiesItAndRipplesZerosOnwards) {
   calculator.quick_clear();
   WriteTrace trace(fields);
   fields.focus_lost("编辑框_专家HP");
-  EXPECT_EQ(trace.writes, (std::vector<testing::ObservedWrite>{{"编辑框_专家HP", ""},
-                                                               {"编辑框_达人HP", "0"},
-                                                               {"编辑框_大师HP", "0"},
-                                                               {"编辑框_至尊HP", "0"}}));
+  EXPECT_EQ(trace.writes, (std::vector<test_support::ObservedWrite>{{"编辑框_专家HP", ""},
+                                                                    {"编辑框_达人HP", "0"},
+                                                                    {"编辑框_大师HP", "0"},
+                                                                    {"编辑框_至尊HP", "0"}}));
   // A read-only profit output keeps its "0".
   fields.focus_lost("编辑框_总售价");
   EXPECT_EQ(fields.read("编辑框_总售价"), "0");

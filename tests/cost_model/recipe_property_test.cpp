@@ -12,7 +12,7 @@
 namespace abacus {
 namespace {
 
-using testing::stale_products;
+using test_support::stale_products;
 
 // Prices as players type or paste them, and texts no price should be.
 const std::string_view kTexts[] = {

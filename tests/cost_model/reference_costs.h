@@ -11,7 +11,7 @@
 #include "field_model/field_store.h"
 #include "field_model/number_text.h"
 
-namespace abacus::testing {
+namespace abacus::test_support {
 
 // What every product field should show, worked out from the texts of the
 // fields that are not products, without the handlers: the recipes are
@@ -62,4 +62,4 @@ inline std::vector<std::string> stale_products(const FieldStore& fields) {
   return stale;
 }
 
-}  // namespace abacus::testing
+}  // namespace abacus::test_support

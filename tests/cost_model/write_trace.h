@@ -8,7 +8,7 @@
 
 #include "field_model/field_store.h"
 
-namespace abacus::testing {
+namespace abacus::test_support {
 
 // One write as the store's observer saw it, with the number of handlers
 // running while it landed.
@@ -43,4 +43,4 @@ class WriteTrace {
   std::vector<ObservedWrite> writes;
 };
 
-}  // namespace abacus::testing
+}  // namespace abacus::test_support

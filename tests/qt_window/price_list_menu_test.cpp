@@ -181,7 +181,7 @@ class PriceListRoundTripTest : public SharedStepsTest,
 
 // The shared round trips (window_model's price_list_round_trips.h).
 TEST_P(PriceListRoundTripTest, CopyQuickClearPasteGivesBackEveryText) {
-  const auto state = testing::random_player_steps(GetParam().seed, GetParam().steps);
+  const auto state = test_support::random_player_steps(GetParam().seed, GetParam().steps);
   run(kPearl, price_list_player_steps(state));
   const Texts before = all_texts();
   run(kPearl, EditStep{EditAction::copy_table});

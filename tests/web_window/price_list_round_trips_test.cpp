@@ -16,7 +16,7 @@ namespace {
 class PriceListRoundTrips : public ::testing::TestWithParam<PriceListRoundTrip> {};
 
 TEST_P(PriceListRoundTrips, CopyQuickClearPasteGivesBackEveryText) {
-  const auto state = testing::random_player_steps(GetParam().seed, GetParam().steps);
+  const auto state = test_support::random_player_steps(GetParam().seed, GetParam().steps);
   web_page::ask("open");
   web_page::run(kPearl, price_list_player_steps(state));
   if (HasFatalFailure()) return;

@@ -154,7 +154,7 @@ class PriceListRoundTripTest : public ::testing::TestWithParam<PriceListRoundTri
 // The shared round trips (window_model's price_list_round_trips.h).
 TEST_P(PriceListRoundTripTest, CopyQuickClearPasteGivesBackEveryText) {
   WindowDriver driver;
-  const auto state = testing::random_player_steps(GetParam().seed, GetParam().steps);
+  const auto state = test_support::random_player_steps(GetParam().seed, GetParam().steps);
   run_steps(driver, abacus::kPearl, price_list_player_steps(state));
   const Texts before = all_texts(driver);
   run_step(driver, abacus::kPearl, {EditAction::copy_table});

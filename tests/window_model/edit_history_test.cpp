@@ -1,16 +1,13 @@
 #include "window_model/edit_history.h"
 
+#include "window_model/edit_states.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 
 namespace abacus {
 namespace {
-
-EditState caret_at_end(std::u16string_view text) {
-  const int end = static_cast<int>(text.size());
-  return {std::u16string(text), {end, end}};
-}
 
 // Three changes of the player's: "" -> "1" -> "12" -> "123".
 class EditHistoryTest : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include "window_model/edit_rules.h"
 
+#include "window_model/edit_states.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,15 +12,6 @@ namespace abacus {
 namespace {
 
 using enum InputKind;
-
-EditState box(std::u16string_view text, int anchor, int cursor) {
-  return {std::u16string(text), {anchor, cursor}};
-}
-
-EditState caret_at_end(std::u16string_view text) {
-  const int end = static_cast<int>(text.size());
-  return box(text, end, end);
-}
 
 struct TypedCase {
   const char* name;

@@ -41,9 +41,9 @@ inline constexpr PriceListRoundTrip kPriceListRoundTrips[] = {
 // Alt+D. A click on the first field ends them, so that the last field is
 // left and tidied. The steps' texts point into `state`.
 inline std::vector<EditStep> price_list_player_steps(
-    const std::vector<testing::PlayerStep>& state) {
+    const std::vector<test_support::PlayerStep>& state) {
   std::vector<EditStep> steps;
-  for (const testing::PlayerStep& step : state) {
+  for (const test_support::PlayerStep& step : state) {
     if (!step.field) {
       steps.push_back({EditAction::alt_chord, "d"});
       continue;

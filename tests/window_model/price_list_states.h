@@ -12,7 +12,7 @@
 
 #include "cost_model/catalogue.h"
 
-namespace abacus::testing {
+namespace abacus::test_support {
 
 struct PlayerStep {
   // The field typed into, or none for the quick clear.
@@ -72,4 +72,4 @@ inline std::vector<PlayerStep> random_player_steps(unsigned seed, int steps) {
   return state;
 }
 
-}  // namespace abacus::testing
+}  // namespace abacus::test_support

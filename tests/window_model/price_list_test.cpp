@@ -33,9 +33,9 @@ std::vector<std::string> all_texts(const FieldStore& fields) {
   return texts;
 }
 
-void play(Calculator& calculator, const std::vector<testing::PlayerStep>& steps) {
+void play(Calculator& calculator, const std::vector<test_support::PlayerStep>& steps) {
   FieldStore& fields = calculator.fields();
-  for (const testing::PlayerStep& step : steps) {
+  for (const test_support::PlayerStep& step : steps) {
     if (!step.field) {
       calculator.quick_clear();
       continue;
@@ -343,7 +343,7 @@ const PriceListPaste kCopiedWindowPasted{
 TEST(PriceListPaste, RoundTripThroughTheQuickClearGivesBackEveryText) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     Calculator calculator;
-    play(calculator, testing::random_player_steps(seed, 1 + static_cast<int>(seed % 40)));
+    play(calculator, test_support::random_player_steps(seed, 1 + static_cast<int>(seed % 40)));
     const std::vector<std::string> before = all_texts(calculator.fields());
     const std::string copied = price_list_text(calculator.fields(), seed % 2 ? "\n" : "\r\n");
     calculator.quick_clear();
