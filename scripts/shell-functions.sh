@@ -166,3 +166,37 @@ stage_times() {
   done
   printf '| whole run | %d:%02d |\n' $((total / 60)) $((total % 60))
 }
+
+# Builds that scripts/test starts early and needs only in its last stages.
+# They run at the lowest priority, so they take only the processor time that
+# the stages leave idle while they wait on browsers, wine and X servers.
+# `in_background NAME COMMAND...` starts one in a process group of its own,
+# with its output in build/background/NAME.log; `wait_for_background NAME`
+# waits for it and fails with the end of its log when it failed;
+# `stop_background` ends those still running (when a stage fails).
+declare -A background_pids=()
+in_background() {
+  local name="$1"
+  shift
+  mkdir -p build/background
+  setsid -w nice -n 19 "$@" >"build/background/$name.log" 2>&1 &
+  background_pids[$name]=$!
+  echo "-- started in the background: $name (build/background/$name.log)"
+}
+wait_for_background() {
+  local name="$1" started=$SECONDS status=0
+  wait "${background_pids[$name]}" || status=$?
+  unset "background_pids[$name]"
+  echo "-- $name, from the background: waited $((SECONDS - started)) s for it"
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "build/background/$name.log"
+    echo "$name failed in the background (exit code $status)" >&2
+    return 1
+  fi
+}
+stop_background() {
+  local name
+  for name in "${!background_pids[@]}"; do
+    kill -- "-${background_pids[$name]}" 2>/dev/null || true
+  done
+}
