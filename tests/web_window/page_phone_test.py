@@ -115,7 +115,8 @@ def landmarks(page):
 
 def without_webassembly(page_path):
     """A browser with no WebAssembly (as under iOS's Lockdown Mode) shows the
-    player why nothing works and what to do, not an empty window."""
+    player why nothing works and what to do, not an empty window, and the
+    console stays clean."""
     page = Page(page_path)
     try:
         page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
@@ -130,6 +131,9 @@ def without_webassembly(page_path):
             "const stage = document.getElementById('stage');"
             "return stage.getClientRects().length > 0;")
         check(not window_shown, "an empty window shows beside the alert")
+        # The program never started: its runtime has nothing to say.
+        errors = page.console_errors()
+        check(not errors, f"without WebAssembly, the console shows {errors}")
     finally:
         page.close()
 
