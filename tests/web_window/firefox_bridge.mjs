@@ -67,6 +67,10 @@ const operations = {
     await page.mouse.move(x, y);
     if (button) await page.mouse.click(x, y, { button });
   },
+  // The viewport's size in CSS pixels, smaller than the window can be.
+  async viewport({ width, height }) {
+    await page.setViewport({ width, height });
+  },
   async title() {
     return page.title();
   },
