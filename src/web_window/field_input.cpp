@@ -152,6 +152,13 @@ void FieldInput::on_before_input(val& event) {
 
 void FieldInput::on_input(const val& event) {
   if (composing_ || event["isComposing"].as<bool>()) return;
+  // The composition's own input, which Firefox sends after its end: the
+  // end took the result in already, as typed.
+  const val type = event["inputType"];
+  if (type.isString()) {
+    const std::string name = type.as<std::string>();
+    if (name == "insertCompositionText" || name == "deleteCompositionText") return;
+  }
   history_.record(before_edit_);
   report_change();
 }
@@ -192,12 +199,22 @@ void FieldInput::on_composition_end(const val& event) {
   composing_ = false;
   if (read_only()) return;
   // The composition showed its text unfiltered; its result goes in as
-  // typed, in place of the selection it began with.
-  input_.set("value", val(before_composition_.text));
-  select(before_composition_.selection);
+  // typed, in place of the selection it began with, as one change. The
+  // browser has put the result in already; where the field refuses some of
+  // it, the field shows what typing would have left. The browser's own
+  // input events for the composition are not reported (on_input): some
+  // come after its end (Firefox), some before (Chromium).
   const std::u16string insertion =
       typed_insertion(kind_, before_composition_, event_text(event["data"]), max_length_);
-  if (!insertion.empty()) insert_as_player(insertion);
+  const EditState after =
+      insertion.empty() ? before_composition_ : with_insertion(before_composition_, insertion);
+  if (text() != after.text) {
+    input_.set("value", val(after.text));
+    select(after.selection);
+  }
+  if (after.text == before_composition_.text) return;
+  history_.record(before_composition_);
+  report_change();
 }
 
 bool FieldInput::on_key_down(val& event) {

@@ -155,6 +155,7 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
     field.on_composition_start();
   } else if (type == "compositionend") {
     field.on_composition_end(event);
+    schedule_descriptions();
   } else if (type == "focus") {
     field.on_focus(returning_focus_);
     show_working(field);

@@ -73,6 +73,7 @@ int z_index(ControlType type) {
   return 2;
 }
 
+// Pads without a minus key: nobody types a negative price, cost or quantity.
 std::string_view input_mode(InputKind kind) {
   switch (kind) {
     case InputKind::read_only:

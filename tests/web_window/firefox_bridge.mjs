@@ -18,6 +18,9 @@ const browser = await puppeteer.launch({
   // On the X display (scripts/with-xvfb), so that the page meets the X
   // clipboard that xclip sets from outside.
   headless: false,
+  // The browser's own window scripts, for its text input processor: the
+  // input method's way in (compose, below).
+  args: ["--remote-allow-system-access"],
   defaultViewport: { width: Number(width), height: Number(height) },
   extraPrefsFirefox: {
     // Reading the clipboard for the price list asks the player first; this
@@ -66,6 +69,42 @@ const operations = {
   async mouse({ x, y, button }) {
     await page.mouse.move(x, y);
     if (button) await page.mouse.click(x, y, { button });
+  },
+  // The viewport's size in CSS pixels, smaller than the window can be.
+  async viewport({ width, height }) {
+    await page.setViewport({ width, height });
+  },
+  // An input method's composition in the focused field, through Firefox's
+  // text input processor in the browser's window: the path a system input
+  // method's events take, so that Firefox itself sends the composition and
+  // input events. shown: the texts the composition shows in turn; result:
+  // the text committed, or null to cancel.
+  async compose({ shown, result }) {
+    const tree = await browser.connection.send("browsingContext.getTree", { "moz:scope": "chrome" });
+    const steps = JSON.stringify({ shown, result });
+    const answer = await browser.connection.send("script.evaluate", {
+      target: { context: tree.result.contexts[0].context },
+      awaitPromise: false,
+      expression: `(() => {
+        const { shown, result } = ${steps};
+        const processor = Cc["@mozilla.org/text-input-processor;1"]
+          .createInstance(Ci.nsITextInputProcessor);
+        if (!processor.beginInputTransactionForTests(window)) return "busy";
+        for (const text of shown) {
+          processor.setPendingCompositionString(text);
+          if (text.length) {
+            processor.appendClauseToPendingComposition(text.length, processor.ATTR_RAW_CLAUSE);
+          }
+          processor.flushPendingComposition();
+        }
+        if (result === null) processor.cancelComposition();
+        else processor.commitCompositionWith(result);
+        return "done";
+      })()`,
+    });
+    if (answer.result.type !== "success" || answer.result.result.value !== "done") {
+      throw new Error(`the composition did not go in: ${JSON.stringify(answer.result)}`);
+    }
   },
   async title() {
     return page.title();

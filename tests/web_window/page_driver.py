@@ -15,6 +15,8 @@ a real keyboard and mouse (trusted events, the browser's own default
 actions: caret moves, selection, paste). Text that a keyboard cannot type
 (Chinese) comes as an input method's result: Chromium's Input.insertText,
 and in the others the key of a layout that types the character.
+A composition (compose) comes through the engine's own input method path:
+Chromium's DevTools, Firefox's text input processor; WebKitGTK has none.
 
 Every element the window describes carries data-control="<its name>";
 the root element is #window.
@@ -208,6 +210,14 @@ class SeleniumEngine:
         commit brings; an editing command would bring no beforeinput)."""
         self.keys([(direction, character) for character in text for direction in ("down", "up")])
 
+    def compose(self, shown, result):
+        """An input method's composition: showing each of `shown` in turn,
+        then committing `result`, or cancelling where it is None.
+        WebKitWebDriver has no input method to drive, and MiniBrowser none
+        to attach: events made up in the page's script would test the
+        page against itself, not against the engine."""
+        raise NotImplementedError(f"{self.name} sends no composition from a driver")
+
 
 class ChromiumEngine(SeleniumEngine):
     name = "chromium"
@@ -242,6 +252,18 @@ class ChromiumEngine(SeleniumEngine):
 
     def insert_text(self, text):
         self.cdp("Input.insertText", {"text": text})
+
+    def compose(self, shown, result):
+        # Chromium's own input method path: DevTools' composition, then its
+        # commit (insertText ends a composition under way) or an empty one,
+        # which cancels it.
+        for text in shown:
+            self.cdp("Input.imeSetComposition",
+                     {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        if result is None:
+            self.cdp("Input.imeSetComposition", {"text": "", "selectionStart": 0, "selectionEnd": 0})
+        else:
+            self.insert_text(result)
 
     def requests(self):
         """From the network log: every request but the page's own file."""
@@ -360,6 +382,9 @@ class FirefoxEngine:
         self.ask("mouse", x=round(x), y=round(y), button=button)
 
     insert_text = SeleniumEngine.insert_text
+
+    def compose(self, shown, result):
+        self.ask("compose", shown=list(shown), result=result)
 
     def read_log(self):
         for part, lines in self.ask("log").items():
@@ -513,6 +538,12 @@ class Page:
     def commit_input_method(self, text):
         """An input method's result, committed into the focused field."""
         self.engine.insert_text(text)
+
+    def compose(self, shown, result):
+        """An input method's composition in the focused field, as the engine
+        itself sends it: each text of `shown` in turn, then `result`
+        committed (None cancels). Chromium and Firefox only."""
+        self.engine.compose(shown, result)
 
     def paste(self, text):
         self.set_clipboard(text)

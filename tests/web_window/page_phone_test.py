@@ -1,30 +1,40 @@
 #!/usr/bin/python3
-"""The built page in a phone's hand, in a real Chromium: its landmarks, its
-word when the browser has no WebAssembly, and the narrow layout on a phone's
-screen (Chromium's device emulation, 390 x 844 CSS pixels at 3 device pixels
-each, with touch): every field large enough for a finger and a phone's
+"""The built page in a phone's hand: its landmarks, its word when the
+browser has no WebAssembly, and the narrow layout on a phone's screen, 390
+CSS pixels wide: every field large enough for a finger and a phone's
 keyboard, nothing sideways, nothing overlapping, each label by its field,
-typing by tapping, the field menu by a long press, turning the phone. On a
-desktop screen the window keeps every control's place and size.
+typing by tapping. In Chromium the screen is its device emulation (390 x 844
+CSS pixels at 3 device pixels each, with touch), where the field menu opens
+by a long press and the phone turns, and on a desktop screen the window
+keeps every control's place and size. Firefox and WebKitGTK have no phone
+to emulate, and their windows grow no narrower than a desktop's: Firefox's
+viewport is set to the phone's size (puppeteer over WebDriver BiDi), and in
+WebKitGTK, whose MiniBrowser keeps its window at least 447 px wide, the page
+opens in a frame of the phone's size, whose viewport its style sheet's media
+queries then measure; a mouse click stands for the tap.
 
-    page_phone_test.py dist/recipe-abacus-<version>.html [picture folder]
+    page_phone_test.py [--engine chromium|firefox|webkit] \
+        dist/recipe-abacus-<version>.html [picture folder]
 
-With a picture folder, saves the page at 390, 768 and 1280 CSS pixels wide
-there as page-390.png, page-768.png and page-1280.png.
+With a picture folder, Chromium saves the page at 390, 768 and 1280 CSS
+pixels wide there as page-390.png, page-768.png and page-1280.png.
 
 Needs DISPLAY (scripts/with-xvfb) and Debian's Python, which has selenium.
 """
 
+import argparse
 import base64
 import os
 import pathlib
 import re
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import (CRYSTAL, PEARL, PHONE, QUANTITY, ROSE, TITLE, Page, check,  # noqa: E402
-                         clipboard_text, set_clipboard, wait_for)
+from page_driver import (CONSOLE_RECORDER, CRYSTAL, ENGINES, PEARL, PHONE,  # noqa: E402
+                         RECORDER, ROSE, TITLE, Page, check, clipboard_text, set_clipboard,
+                         wait_for)
 
 TABLET = (768, 1024)
 DESKTOP = (1280, 800)
@@ -57,6 +67,40 @@ def emulate(page, screen, touch):
         "width": screen[0], "height": screen[1], "deviceScaleFactor": 3 if touch else 1,
         "mobile": touch})
     page.cdp("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+
+
+# The page inside a frame of the phone's size, at the viewport's top left
+# corner, so that the frame's CSS pixels are the viewport's.
+PHONE_FRAME = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>390</title></head>
+<body style="margin: 0"><iframe id="phone" src="{page}"
+  style="display: block; border: 0; width: {width}px; height: {height}px"></iframe></body></html>
+"""
+
+
+def open_on_phone(page, folder):
+    """Opens the page at the phone's size, its program started. folder: where
+    WebKitGTK's frame page is written."""
+    if page.engine.name == "chromium":
+        emulate(page, PHONE, True)
+        page.open()
+    elif page.engine.name == "firefox":
+        page.engine.ask("viewport", width=PHONE[0], height=PHONE[1])
+        page.open()
+    else:
+        frame = pathlib.Path(folder) / "phone-frame.html"
+        frame.write_text(PHONE_FRAME.format(page=page.url, width=PHONE[0], height=PHONE[1]),
+                         encoding="utf-8")
+        page.engine.goto(frame.as_uri())
+        page.driver.switch_to.frame(page.driver.find_element("css selector", "#phone"))
+        # A frame's page has no focus of its own to give its first field:
+        # ready is its fields enabled.
+        wait_for("the page's program in the frame", lambda: page.script(
+            "const field = document.querySelector('#window .field');"
+            "return field !== null && !field.disabled;"))
+        page.script(RECORDER + CONSOLE_RECORDER)
+    width = page.script("return innerWidth;")
+    check(width == PHONE[0], f"the viewport is {width} px wide, not {PHONE[0]}")
 
 
 def centre(page, control, block="center"):
@@ -115,7 +159,8 @@ def landmarks(page):
 
 def without_webassembly(page_path):
     """A browser with no WebAssembly (as under iOS's Lockdown Mode) shows the
-    player why nothing works and what to do, not an empty window."""
+    player why nothing works and what to do, not an empty window, and the
+    console stays clean."""
     page = Page(page_path)
     try:
         page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
@@ -130,22 +175,27 @@ def without_webassembly(page_path):
             "const stage = document.getElementById('stage');"
             "return stage.getClientRects().length > 0;")
         check(not window_shown, "an empty window shows beside the alert")
+        # The program never started: its runtime has nothing to say.
+        errors = page.console_errors()
+        check(not errors, f"without WebAssembly, the console shows {errors}")
     finally:
         page.close()
 
 
-def phone_layout(page):
-    emulate(page, PHONE, True)
-    page.open()
+def phone_layout(page, folder):
+    """The same in every engine, at 390 CSS pixels."""
+    open_on_phone(page, folder)
     boxes = page.script(BOXES)
     fields = [box for box in boxes if box["kind"] == "field"]
     check(len(fields) == 88, f"{len(fields)} fields on the phone")
     small = [f["name"] for f in fields
              if f["right"] - f["left"] < 32 or f["bottom"] - f["top"] < 32 or f["font"] < 16]
     check(not small, f"fields smaller than a finger or with text under 16 px: {small[:5]}")
-    sideways = page.script("return [document.documentElement.scrollWidth, innerWidth];")
+    # The viewport without a classic scroll bar's width, where one shows.
+    sideways = page.script("return [document.documentElement.scrollWidth,"
+                           " document.documentElement.clientWidth];")
     check(sideways[0] <= sideways[1], f"the page is {sideways[0]} wide on a {sideways[1]} screen")
-    outside = [b["name"] for b in boxes if b["left"] < 0 or b["right"] > PHONE[0] + 0.5]
+    outside = [b["name"] for b in boxes if b["left"] < 0 or b["right"] > sideways[1] + 0.5]
     check(not outside, f"controls off the screen's sides: {outside[:5]}")
     shown = [b for b in boxes if b["kind"] != "group"]
     overlapping = [(a["name"], b["name"]) for i, a in enumerate(shown) for b in shown[i + 1:]
@@ -168,9 +218,15 @@ def phone_layout(page):
 
 
 def typing_by_tapping(page):
-    tap(page, centre(page, ROSE))
+    """A tap where Chromium emulates touch; a click elsewhere."""
+    def touch_field(control):
+        if page.engine.name == "chromium":
+            tap(page, centre(page, control))
+        else:
+            page.click(control)
+    touch_field(ROSE)
     wait_for(f"the focus in {ROSE}", lambda: page.focused_control() == ROSE, 5)
-    tap(page, centre(page, PEARL))
+    touch_field(PEARL)
     wait_for(f"the focus in {PEARL}", lambda: page.focused_control() == PEARL, 5)
     page.type("5")
     wait_for(f"\"10\" in {CRYSTAL}", lambda: page.text(CRYSTAL) == "10")
@@ -290,21 +346,30 @@ def pictures(page, folder):
 class PageInAPlayersHand(unittest.TestCase):
     """One browser for the phone's parts, each from where the last left it."""
 
+    engine = "chromium"
     page_path = None
     pictures_folder = None
 
     def test_without_webassembly(self):
+        if self.engine != "chromium":
+            self.skipTest("only Chromium's DevTools run a script before the page's own")
         without_webassembly(self.page_path)
 
     def test_on_a_phone_and_on_a_desktop(self):
-        page = Page(self.page_path)
+        page = Page(self.page_path, engine=self.engine)
         self.addCleanup(page.close)
-        parts = [landmarks, phone_layout, typing_by_tapping, turning_keeps_the_field,
-                 menu_by_long_press, desktop_keeps_the_window, more_contrast]
-        if self.pictures_folder:
-            parts.append(lambda page: pictures(page, self.pictures_folder))
-        for part in parts:
-            name = "pictures" if part.__name__ == "<lambda>" else part.__name__
+        folder = tempfile.TemporaryDirectory(prefix="abacus-phone-")
+        self.addCleanup(folder.cleanup)
+        parts = [("phone_layout", lambda page: phone_layout(page, folder.name)),
+                 ("typing_by_tapping", typing_by_tapping)]
+        if self.engine == "chromium":
+            parts = [("landmarks", landmarks), *parts,
+                     *((part.__name__, part) for part in (
+                         turning_keeps_the_field, menu_by_long_press, desktop_keeps_the_window,
+                         more_contrast))]
+            if self.pictures_folder:
+                parts.append(("pictures", lambda page: pictures(page, self.pictures_folder)))
+        for name, part in parts:
             with self.subTest(name):
                 part(page)
         errors = page.console_errors()
@@ -312,13 +377,17 @@ class PageInAPlayersHand(unittest.TestCase):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
+    arguments = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    arguments.add_argument("--engine", choices=ENGINES, default="chromium")
+    arguments.add_argument("page")
+    arguments.add_argument("pictures", nargs="?")
+    options, rest = arguments.parse_known_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("page_phone_test.py needs an X display: run it under scripts/with-xvfb")
-    PageInAPlayersHand.page_path = sys.argv[1]
-    PageInAPlayersHand.pictures_folder = sys.argv[2] if len(sys.argv) == 3 else None
-    unittest.main(argv=[sys.argv[0], "--verbose"])
+    PageInAPlayersHand.engine = options.engine
+    PageInAPlayersHand.page_path = options.page
+    PageInAPlayersHand.pictures_folder = options.pictures
+    unittest.main(argv=[sys.argv[0], "--verbose", *rest])
 
 
 if __name__ == "__main__":

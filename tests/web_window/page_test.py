@@ -69,11 +69,12 @@ def typing_ripples(page):
 
 def compose(page, shown, result):
     """An input method shows `shown` while the player composes, then puts in
-    `result`; where only Chromium shows a composition, the result alone."""
-    if page.engine.name == "chromium":
-        page.cdp("Input.imeSetComposition",
-                 {"text": shown, "selectionStart": len(shown), "selectionEnd": len(shown)})
-    page.commit_input_method(result)
+    `result`; where the engine sends no composition (WebKitGTK), the result
+    alone."""
+    if page.engine.name == "webkit":
+        page.commit_input_method(result)
+    else:
+        page.compose([shown], result)
 
 
 def input_method_results_go_in_as_typed(page):
