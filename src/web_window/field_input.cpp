@@ -99,6 +99,8 @@ void FieldInput::paste(std::u16string_view clipboard) {
 }
 
 void FieldInput::insert_as_player(std::u16string_view insertion) {
+  // The editing command sends no beforeinput, so the undo step is taken here.
+  before_edit_ = live_state();
   inserting_ = true;
   const bool inserted = document().call<bool>("execCommand", js_text("insertText"), false,
                                               val(std::u16string(insertion)));

@@ -102,6 +102,14 @@ def keys_kept_from_the_browser(page):
 
 
 def pastes_from_the_clipboard(page):
+    # Undo takes back the paste alone, not the typing before it.
+    page.press("select_all")
+    page.type("12")
+    page.paste("5")
+    wait_for_text(page, PEARL, "125")
+    page.press("undo")
+    wait_for_text(page, PEARL, "12")
+
     page.press("select_all")
     page.paste("7\r\n8")
     wait_for_text(page, PEARL, "7")
