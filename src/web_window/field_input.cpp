@@ -141,7 +141,8 @@ void FieldInput::on_before_input(val& event) {
     event.call<void>("preventDefault");
     if (!insertion.empty()) insert_as_player(insertion);
   } else if (type == "insertFromPaste" || type == "insertFromPasteAsQuotation") {
-    // A paste the paste event did not see (the X selection's middle click).
+    // Every paste, Ctrl+V's as the X selection's middle click: here, not at
+    // the paste event, which a page that cancels seems to refuse pasting.
     event.call<void>("preventDefault");
     val data = event["dataTransfer"];
     paste(data.isNull() || data.isUndefined()
@@ -182,13 +183,6 @@ void FieldInput::restore(const EditState& box) {
   }
   report_change();
   update_cut_text();
-}
-
-void FieldInput::on_paste(val& event) {
-  event.call<void>("preventDefault");
-  val data = event["clipboardData"];
-  if (data.isNull() || data.isUndefined()) return;
-  paste(data.call<val>("getData", js_text("text/plain")).as<std::u16string>());
 }
 
 void FieldInput::on_composition_start() {

@@ -60,7 +60,6 @@ class FieldInput {
   // The browser's events on the input.
   void on_before_input(emscripten::val& event);
   void on_input(const emscripten::val& event);
-  void on_paste(emscripten::val& event);
   void on_composition_start();
   void on_composition_end(const emscripten::val& event);
   // True when the key changed the text (Undo or Redo).

@@ -46,10 +46,9 @@ MainPage::MainPage(std::span<const ControlDescription> description) {
   current_page = this;
   set_page_event_handler(&MainPage::receive);
   set_clipboard_handler(&MainPage::receive_clipboard);
-  for (const std::string_view type :
-       {"beforeinput", "input", "paste", "compositionstart", "compositionend", "focus", "blur",
-        "contextmenu", "pointerenter", "click", "pointerdown", "pointermove", "pointerup",
-        "pointercancel"}) {
+  for (const std::string_view type : {"beforeinput", "input", "compositionstart", "compositionend",
+                                      "focus", "blur", "contextmenu", "pointerenter", "click",
+                                      "pointerdown", "pointermove", "pointerup", "pointercancel"}) {
     listen_within(controls_->window(), type, {Receiver::Kind::window_controls});
   }
   listen(document(), "keydown", {Receiver::Kind::document});
@@ -149,8 +148,6 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
   } else if (type == "input") {
     field.on_input(event);
     schedule_descriptions();
-  } else if (type == "paste") {
-    field.on_paste(event);
   } else if (type == "compositionstart") {
     field.on_composition_start();
   } else if (type == "compositionend") {

@@ -548,7 +548,7 @@ PageMarkup page_markup(std::span<const ControlDescription> description) {
   style += "@media " + std::string(kMoreContrastQuery) + "{\n";
   for (std::size_t index = 1; index < description.size(); ++index) {
     const ControlDescription& row = description[index];
-    const Colour background = row.type == ControlType::field ? kFieldBackground : kLightestFace;
+    const Colour background = row.type == ControlType::field ? kFieldBackground : kDarkestFace;
     const Colour shade = readable_shade(row.text_colour, background);
     if (shade == row.text_colour) continue;
     const std::string selector =

@@ -67,9 +67,10 @@ double contrast_ratio(Colour text, Colour background);
 inline constexpr double kReadableContrast = 4.5;
 Colour readable_shade(Colour colour, Colour background);
 
-// The lightest face the engines give the window's background (ButtonFace):
-// Firefox's. A shade readable on it is readable on the others'.
-inline constexpr Colour kLightestFace{0xE9, 0xE9, 0xED};
+// The darkest face the engines give the window's background (ButtonFace):
+// WebKit's. Dark text reads better on a lighter face, so a shade readable
+// on it is readable on the others' (Firefox's #e9e9ed, Chromium's #efefef).
+inline constexpr Colour kDarkestFace{0xC0, 0xC0, 0xC0};
 
 // The media query that asks for more contrast; forced colours replace
 // every colour with the system's and ask for the same.

@@ -3,7 +3,11 @@
 // JSON object {"op": ..., ...}; one answer a line on standard output,
 // {"value": ...} or {"error": "..."}.
 //
-//     node firefox_bridge.mjs <firefox> <width> <height>
+//     node firefox_bridge.mjs <firefox> <width> <height> [more-contrast]
+//
+// more-contrast: Firefox asks pages for more contrast (prefers-contrast:
+// more), as under an accessibility theme; puppeteer's media emulation knows
+// no prefers-contrast, and over BiDi emulates no media feature at all.
 //
 // Keys and the mouse go in as BiDi input actions, which Firefox turns into
 // trusted events with its own default actions, as from a real keyboard.
@@ -11,7 +15,7 @@ import readline from "node:readline";
 
 import puppeteer from "puppeteer-core";
 
-const [executablePath, width, height] = process.argv.slice(2);
+const [executablePath, width, height, contrast] = process.argv.slice(2);
 const browser = await puppeteer.launch({
   browser: "firefox",
   executablePath,
@@ -29,6 +33,7 @@ const browser = await puppeteer.launch({
     "dom.events.asyncClipboard.readText": true,
     "browser.shell.checkDefaultBrowser": false,
     "datareporting.policy.dataSubmissionEnabled": false,
+    ...(contrast === "more-contrast" ? { "ui.useAccessibilityTheme": 1 } : {}),
   },
 });
 // A tab of its own: in the tab that Firefox starts with, the document never

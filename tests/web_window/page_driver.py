@@ -222,7 +222,7 @@ class SeleniumEngine:
 class ChromiumEngine(SeleniumEngine):
     name = "chromium"
 
-    def __init__(self, url, width, height, record):
+    def __init__(self, url, width, height, record, more_contrast=False):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for argument in [
@@ -246,6 +246,9 @@ class ChromiumEngine(SeleniumEngine):
         self.cdp("Page.enable")
         if record:
             self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": RECORDER})
+        if more_contrast:
+            self.cdp("Emulation.setEmulatedMedia",
+                     {"features": [{"name": "prefers-contrast", "value": "more"}]})
 
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
@@ -292,7 +295,9 @@ class WebKitEngine(SeleniumEngine):
     # not unless told.
     clipboard_target = "text/plain;charset=utf-8"
 
-    def __init__(self, url, width, height, record):
+    def __init__(self, url, width, height, record, more_contrast=False):
+        if more_contrast:
+            raise NotImplementedError("WebKitGTK's MiniBrowser cannot be asked for more contrast")
         options = webdriver.WebKitGTKOptions()
         browsers = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
         if not browsers:
@@ -330,13 +335,13 @@ class FirefoxEngine:
     name = "firefox"
     clipboard_target = None
 
-    def __init__(self, url, width, height, record):
+    def __init__(self, url, width, height, record, more_contrast=False):
         if not (HERE / "node_modules" / "puppeteer-core").is_dir():
             raise RuntimeError(f"no puppeteer-core in {HERE}/node_modules: run npm ci there "
                                "(scripts/install-dependencies --developer does)")
         self.bridge = subprocess.Popen(
             ["node", str(HERE / "firefox_bridge.mjs"), "/usr/bin/firefox-esr", str(width),
-             str(height)], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+             str(height), *(["more-contrast"] if more_contrast else [])], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
             encoding="utf-8")
         self.logged = {"console": [], "requests": []}
         if record:
@@ -401,23 +406,27 @@ class FirefoxEngine:
         return seen
 
 
-def start_engine(name, url, width, height, record):
+def start_engine(name, url, width, height, record, more_contrast=False):
     engines = {"chromium": ChromiumEngine, "firefox": FirefoxEngine, "webkit": WebKitEngine}
     if name not in engines:
         raise ValueError(f"no engine {name!r}; there are {', '.join(ENGINES)}")
-    return engines[name](url, width, height, record)
+    return engines[name](url, width, height, record, more_contrast)
 
 
 class Page:
     """One browser with the page open."""
 
     def __init__(self, page_path, width=1200, height=960, record=True, engine="chromium",
-                 url=None):
+                 url=None, more_contrast=False):
         """record: whether the recorder watches the page (a benchmark leaves
         it out, since it wraps every write into a field); url: where the
-        page is served, when not opened from its file."""
+        page is served, when not opened from its file; more_contrast: the
+        browser asks pages for more contrast (prefers-contrast: more):
+        Chromium through DevTools' media emulation, Firefox by its
+        accessibility theme's preference. WebKitGTK's
+        MiniBrowser has no way to, and raises NotImplementedError."""
         self.url = url or pathlib.Path(page_path).resolve().as_uri()
-        self.engine = start_engine(engine, self.url, width, height, record)
+        self.engine = start_engine(engine, self.url, width, height, record, more_contrast)
         self.field_names = []
 
     @property

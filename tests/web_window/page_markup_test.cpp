@@ -206,7 +206,7 @@ double contrast(Colour text, Colour background) {
 
 // The window's label colours stay its look by default; a player who asks
 // for more contrast gets shades of the same hues that read at 4.5:1 on the
-// lightest face an engine gives the window (Firefox's ButtonFace).
+// darkest face an engine gives the window (WebKit's ButtonFace).
 TEST(StaticPageMarkup, MoreContrastDarkensOnlyTheColoursThatReadBadly) {
   std::ifstream file(page_path, std::ios::binary);
   ASSERT_TRUE(file) << "no page at " << page_path;
@@ -218,7 +218,7 @@ TEST(StaticPageMarkup, MoreContrastDarkensOnlyTheColoursThatReadBadly) {
   const std::string block =
       style.substr(start + query.size(), style.find("\n}", start) - start - query.size());
 
-  const Colour face{0xE9, 0xE9, 0xED};
+  const Colour face{0xC0, 0xC0, 0xC0};
   const Colour field_background{255, 255, 255};
   int darkened = 0;
   const std::span<const ControlDescription> description = window_description();

@@ -295,7 +295,7 @@ def more_contrast(page):
     page.cdp("Emulation.setEmulatedMedia",
              {"features": [{"name": "prefers-contrast", "value": "more"}]})
     try:
-        check(page.script(colour) == "rgb(158, 79, 119)",
+        check(page.script(colour) == "rgb(117, 58, 88)",
               f"asked for more contrast, the label shows {page.script(colour)}")
     finally:
         page.cdp("Emulation.setEmulatedMedia", {"features": []})
