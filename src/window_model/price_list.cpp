@@ -361,4 +361,14 @@ std::string paste_note(const PriceListPaste& paste) {
   return note;
 }
 
+PixelPoint price_list_note_place(PixelRectangle field, PixelSize note, int gap,
+                                 std::optional<PixelRectangle> bounds) {
+  PixelPoint at{field.left, field.top + field.height + gap};
+  if (!bounds) return at;
+  if (at.y + note.height > bounds->top + bounds->height) at.y = field.top - note.height;
+  at.x = std::max(bounds->left, std::min(at.x, bounds->left + bounds->width - note.width));
+  at.y = std::max(at.y, bounds->top);
+  return at;
+}
+
 }  // namespace abacus
