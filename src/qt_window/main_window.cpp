@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <QTimer>
 #include <QToolTip>
 
@@ -25,6 +26,7 @@
 #include "window_model/stacking_order.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_description.h"
+#include "window_model/window_font.h"
 
 namespace abacus {
 
@@ -49,13 +51,12 @@ void set_colour(QWidget& widget, QPalette::ColorRole role, QColor colour) {
   widget.setPalette(palette);
 }
 
-// A 12-pixel font that has every Chinese character of the window; the
-// layout is measured for it.
 QFont window_font() {
+  QStringList families;
+  for (const std::string_view family : kWindowFontFamilies) families.append(to_qstring(family));
   QFont font;
-  font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                    QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
-  font.setPixelSize(12);
+  font.setFamilies(families);
+  font.setPixelSize(kWindowFontPixels);
   return font;
 }
 
