@@ -24,6 +24,7 @@
 #include "window_model/description_checks.h"
 #include "window_model/mnemonic.h"
 #include "window_model/stacking_order.h"
+#include "window_model/start_up_fault.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_description.h"
 #include "window_model/window_font.h"
@@ -123,10 +124,8 @@ MainWindow::MainWindow(std::span<const ControlDescription> description, QWidget*
       return make_field_edit_cell(*fields_[field]);
     });
     bind_fields();
-  } catch (const std::runtime_error&) {
-    throw;
-  } catch (const std::exception& error) {
-    throw std::runtime_error(error.what());
+  } catch (...) {
+    rethrow_start_up_fault();
   }
 }
 

@@ -15,6 +15,7 @@
 #include "web_window/page_glue.h"
 #include "web_window/page_keys.h"
 #include "window_model/price_list.h"
+#include "window_model/start_up_fault.h"
 #include "window_model/tab_order.h"
 #include "window_model/utf16_text.h"
 #include "window_model/window_keys.h"
@@ -36,10 +37,8 @@ MainPage::MainPage(std::span<const ControlDescription> description) {
       return make_field_input_cell(controls_->field(Field::at(field)));
     });
     controls_->attach(calculator_->fields());
-  } catch (const std::runtime_error&) {
-    throw;
-  } catch (const std::exception& error) {
-    throw std::runtime_error(error.what());
+  } catch (...) {
+    rethrow_start_up_fault();
   }
   note_ = std::make_unique<PriceListNote>(controls_->window());
   menu_ = std::make_unique<FieldMenu>(controls_->window());
