@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "cost_model/explanation.h"
+#include "field_model/unicode_text.h"
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
 #include "window_model/shown_field_text.h"
-#include "window_model/utf16_characters.h"
-#include "window_model/utf16_text.h"
 
 namespace abacus {
 

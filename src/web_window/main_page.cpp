@@ -11,13 +11,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "field_model/unicode_text.h"
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
 #include "web_window/page_keys.h"
 #include "window_model/price_list.h"
 #include "window_model/start_up_fault.h"
 #include "window_model/tab_order.h"
-#include "window_model/utf16_text.h"
 #include "window_model/window_keys.h"
 
 namespace abacus {

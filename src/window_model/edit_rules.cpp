@@ -1,7 +1,7 @@
 #include "window_model/edit_rules.h"
 
+#include "field_model/unicode_text.h"
 #include "window_model/gbk_length.h"
-#include "window_model/utf16_characters.h"
 
 namespace abacus {
 

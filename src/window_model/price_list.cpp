@@ -11,9 +11,9 @@
 #include "field_model/input_kind.h"
 #include "field_model/number_text.h"
 #include "field_model/range_algorithms.h"
+#include "field_model/unicode_text.h"
 #include "window_model/gbk_length.h"
 #include "window_model/tab_order.h"
-#include "window_model/utf8_characters.h"
 #include "window_model/window_description.h"
 
 namespace abacus {

@@ -4,12 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "field_model/unicode_text.h"
 #include "window_model/edit_menu.h"
 #include "window_model/edit_rules.h"
 #include "window_model/price_list.h"
 #include "window_model/tab_order.h"
-#include "window_model/utf16_characters.h"
-#include "window_model/utf16_text.h"
 #include "window_model/window_description.h"
 
 namespace abacus::session {
