@@ -129,7 +129,7 @@ void show_and_paint(QWidget& window) {
 // window down is not timed.
 void real_window_start_up(benchmark::State& state) {
   for (auto _ : state) {
-    auto window = std::make_unique<abacus::MainWindow>();
+    auto window = std::make_unique<abacus::QtMainWindow>();
     show_and_paint(*window);
     state.PauseTiming();
     window.reset();
@@ -164,7 +164,7 @@ void fill_fields(abacus::FieldStore& fields) {
 // How many texts one quick clear of a filled window sets: its clear order's
 // writes and the writes of the ripples they set off.
 int count_quick_clear_writes() {
-  abacus::MainWindow window;
+  abacus::QtMainWindow window;
   fill_fields(window.calculator().fields());
   int writes = 0;
   window.calculator().fields().set_write_observer(
@@ -176,7 +176,7 @@ int count_quick_clear_writes() {
 // The whole quick clear as the player sees it: every write and ripple, then
 // the window painted once.
 void real_quick_clear(benchmark::State& state) {
-  abacus::MainWindow window;
+  abacus::QtMainWindow window;
   show_and_paint(window);
   for (auto _ : state) {
     state.PauseTiming();
@@ -242,7 +242,7 @@ int report_first_frame(const std::string& which) {
   clock.start();
   std::unique_ptr<QWidget> window;
   if (which == "real") {
-    auto real = std::make_unique<abacus::MainWindow>();
+    auto real = std::make_unique<abacus::QtMainWindow>();
     window = std::move(real);
   } else {
     window = build_bare_window().window;
@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
   {
     BareWindow bare = build_bare_window();
     show_and_paint(*bare.window);
-    abacus::MainWindow real;
+    abacus::QtMainWindow real;
     show_and_paint(real);
   }
 

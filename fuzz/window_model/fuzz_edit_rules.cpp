@@ -29,11 +29,9 @@
 
 #include "field_model/field_store.h"
 #include "field_model/input_kind.h"
+#include "field_model/unicode_text.h"
 #include "window_model/edit_rules.h"
 #include "window_model/gbk_length.h"
-#include "window_model/utf16_characters.h"
-#include "window_model/utf16_text.h"
-#include "window_model/utf8_characters.h"
 
 namespace {
 

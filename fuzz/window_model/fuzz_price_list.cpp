@@ -35,11 +35,9 @@
 #include "cost_model/recipes.h"
 #include "field_model/input_kind.h"
 #include "field_model/number_text.h"
+#include "field_model/unicode_text.h"
 #include "window_model/edit_rules.h"
 #include "window_model/price_list.h"
-#include "window_model/utf16_characters.h"
-#include "window_model/utf16_text.h"
-#include "window_model/utf8_characters.h"
 
 namespace {
 

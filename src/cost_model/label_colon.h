@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "field_model/utf8_sequence.h"
+#include "field_model/unicode_text.h"
 
 namespace abacus {
 

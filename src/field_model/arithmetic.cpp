@@ -8,16 +8,16 @@
 
 #include "field_model/arithmetic_environment.h"
 #include "field_model/double_bits.h"
+#include "field_model/extended_number.h"
 #include "field_model/platform_features.h"
-#include "field_model/wide_number.h"
 
 namespace abacus {
 namespace {
 
 using namespace double_bits;
 
-// The fast paths below answer most operations without the wide model and
-// return false whenever they cannot be sure; the wide model then answers.
+// The fast paths below answer most operations without the extended model and
+// return false whenever they cannot be sure; the extended model then answers.
 
 // Both operands and the result normal: the exact integer product of the
 // significands, rounded to 64 bits and then to 53.
@@ -30,8 +30,8 @@ bool try_product(double a, double b, double& result) {
       b_exponent == infinite_exponent) {
     return false;
   }
-  const wide::Uint128 product = wide::multiply((a_bits & fraction_bits) | implicit_bit,
-                                               (b_bits & fraction_bits) | implicit_bit);
+  const extended::Uint128 product = extended::multiply((a_bits & fraction_bits) | implicit_bit,
+                                                       (b_bits & fraction_bits) | implicit_bit);
   // The product has 105 or 106 bits; bring its top bit to bit 127.
   const int long_product = static_cast<int>(product.high >> 41);
   const int shift = 23 - long_product;
@@ -71,16 +71,16 @@ bool try_product(double a, double b, double& result) {
 bool try_product_rounded_once(double a, double b, double& result) {
   const std::uint64_t a_bits = bits_of(a);
   const std::uint64_t b_bits = bits_of(b);
-  const wide::Uint128 wide_product = wide::multiply((a_bits << bits_below_double) | sign_bit,
-                                                    (b_bits << bits_below_double) | sign_bit);
-  const std::uint64_t high = wide_product.high;
+  const extended::Uint128 full_product = extended::multiply(
+      (a_bits << bits_below_double) | sign_bit, (b_bits << bits_below_double) | sign_bit);
+  const std::uint64_t high = full_product.high;
   const double product = a * b;
   const std::uint64_t magnitude = bits_of(product) & magnitude_bits;
   const bool normal_operands = (a_bits & exponent_bits) != 0 && (b_bits & exponent_bits) != 0;
   const bool normal_result = magnitude - exponent_field(2) < exponent_bits - exponent_field(2);
   // A product that fits in 64 bits, as a price times a small whole quantity
   // does, is not moved by the 64-bit rounding at all.
-  const bool away_from_a_tie = ((high + 1) & 0x1FE) != 0 || wide_product.low == 0;
+  const bool away_from_a_tie = ((high + 1) & 0x1FE) != 0 || full_product.low == 0;
   if (!(normal_operands && normal_result && away_from_a_tie)) return false;
   result = product;
   return true;
@@ -106,7 +106,7 @@ bool settled(double sum, double error, double uncertainty, double& result) {
   const std::uint64_t sum_bits = bits_of(sum);
   const std::uint64_t sum_magnitude = sum_bits & magnitude_bits;
   if (sum_magnitude < smallest_safe_result || sum_magnitude >= largest_safe_operand) return false;
-  // Below a power of two the steps halve; leave that case to the wide model.
+  // Below a power of two the steps halve; leave that case to the extended model.
   if ((sum_bits & fraction_bits) == 0) return false;
   const double step = from_bits((sum_bits & exponent_bits) - exponent_field(fraction_width));
   if (std::fabs(std::fabs(error) - 0.5 * step) <= uncertainty * step) return false;
@@ -170,7 +170,7 @@ bool try_sum3_close_exponents(double a, double b, double c, double& result) {
   return true;
 }
 
-// (a + b) + c with a wide partial sum. The exact a + b + c is
+// (a + b) + c with an extended partial sum. The exact a + b + c is
 // first + first_error + second_error; the partial sum's 64-bit rounding adds
 // at most 2^-64 |first|, which stays below 2^-9 steps of the result while
 // |first| <= 4 |result|, with the final 64-bit rounding well within 2^-8.
@@ -204,7 +204,7 @@ bool try_sum3(double a, double b, double c, double& result) {
 
 // Where doubles are evaluated at a wider precision, neither the hardware
 // results nor the error-free sums are rounded as the fast paths above
-// assume; the integer product and the wide model answer.
+// assume; the integer product and the extended model answer.
 bool try_product_rounded_once(double, double, double&) {
   return false;
 }
@@ -223,32 +223,34 @@ bool try_sum3(double, double, double, double&) {
 
 #endif
 
-// What the first fast path leaves: the slower fast paths, then the wide
+// What the first fast path leaves: the slower fast paths, then the extended
 // model. Kept out of line so that the first fast path needs no stack frame.
 [[gnu::noinline]] double product_beyond_rounding_once(double a, double b) {
   double result;
   if (try_product(a, b, result)) return result;
-  return wide::narrow(wide::product(wide::widen(a), wide::widen(b)));
+  return extended::to_double(extended::product(extended::from_double(a), extended::from_double(b)));
 }
 
 [[gnu::noinline]] double sum_beyond_close_exponents(double a, double b) {
   double result;
   if (try_sum(a, b, result)) return result;
-  return wide::narrow(wide::sum(wide::widen(a), wide::widen(b)));
+  return extended::to_double(extended::sum(extended::from_double(a), extended::from_double(b)));
 }
 
 // Subtracting a NaN passes it on unchanged, unlike adding its negation.
 [[gnu::noinline]] double difference_beyond_close_exponents(double a, double b) {
   double result;
   if (try_sum(a, -b, result)) return result;
-  return wide::narrow(wide::sum(wide::widen(a), wide::negated(wide::widen(b))));
+  return extended::to_double(
+      extended::sum(extended::from_double(a), extended::negated(extended::from_double(b))));
 }
 
 [[gnu::noinline]] double sum3_beyond_close_exponents(double a, double b, double c) {
   double result;
   if (try_sum3(a, b, c, result)) return result;
-  const wide::WideNumber partial = wide::sum(wide::widen(a), wide::widen(b));
-  return wide::narrow(wide::sum(partial, wide::widen(c)));
+  const extended::ExtendedNumber partial =
+      extended::sum(extended::from_double(a), extended::from_double(b));
+  return extended::to_double(extended::sum(partial, extended::from_double(c)));
 }
 
 }  // namespace

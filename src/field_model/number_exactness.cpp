@@ -6,7 +6,7 @@ namespace abacus::detail {
 
 namespace {
 
-using wide::Uint128;
+using extended::Uint128;
 
 int trailing_zero_bits(const Uint128& value) {
   if (value.low != 0) return std::countr_zero(value.low);
@@ -39,8 +39,8 @@ bool times_power_of_five_equals(Uint128 small, int power, const Uint128& large) 
 }  // namespace
 
 bool multiply_add(Uint128& value, std::uint64_t multiplier, std::uint64_t addend) {
-  const Uint128 low_product = wide::multiply(value.low, multiplier);
-  const Uint128 high_product = wide::multiply(value.high, multiplier);
+  const Uint128 low_product = extended::multiply(value.low, multiplier);
+  const Uint128 high_product = extended::multiply(value.high, multiplier);
   const std::uint64_t low = low_product.low + addend;
   const std::uint64_t carry = low_product.high + (low < addend ? 1 : 0);
   const std::uint64_t high = high_product.low + carry;

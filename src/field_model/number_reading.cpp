@@ -116,7 +116,7 @@ double break_tie_toward_zero(double nearest, const SignificantDigits& digits,
   for (; index < digits.kept() && index < 19; ++index) {
     leading = leading * 10 + static_cast<std::uint64_t>(digits.digit(index));
   }
-  wide::Uint128 decimal{0, leading};
+  extended::Uint128 decimal{0, leading};
   for (; index < digits.kept(); ++index) {
     detail::multiply_add(decimal, 10, static_cast<std::uint64_t>(digits.digit(index)));
   }

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <QTimer>
 #include <QToolTip>
 
@@ -23,8 +24,10 @@
 #include "window_model/description_checks.h"
 #include "window_model/mnemonic.h"
 #include "window_model/stacking_order.h"
+#include "window_model/start_up_fault.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_description.h"
+#include "window_model/window_font.h"
 
 namespace abacus {
 
@@ -49,13 +52,12 @@ void set_colour(QWidget& widget, QPalette::ColorRole role, QColor colour) {
   widget.setPalette(palette);
 }
 
-// A 12-pixel font that has every Chinese character of the window; the
-// layout is measured for it.
 QFont window_font() {
+  QStringList families;
+  for (const std::string_view family : kWindowFontFamilies) families.append(to_qstring(family));
   QFont font;
-  font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                    QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
-  font.setPixelSize(12);
+  font.setFamilies(families);
+  font.setPixelSize(kWindowFontPixels);
   return font;
 }
 
@@ -112,7 +114,7 @@ QWidget* make_button(const ControlDescription& row, QWidget* parent) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::span<const ControlDescription> description, QWidget* parent)
+QtMainWindow::QtMainWindow(std::span<const ControlDescription> description, QWidget* parent)
     : QWidget(parent) {
   try {
     build(description);
@@ -122,14 +124,12 @@ MainWindow::MainWindow(std::span<const ControlDescription> description, QWidget*
       return make_field_edit_cell(*fields_[field]);
     });
     bind_fields();
-  } catch (const std::runtime_error&) {
-    throw;
-  } catch (const std::exception& error) {
-    throw std::runtime_error(error.what());
+  } catch (...) {
+    rethrow_start_up_fault();
   }
 }
 
-MainWindow::~MainWindow() {
+QtMainWindow::~QtMainWindow() {
   // The fields outlive the calculator while QWidget deletes its children;
   // a focus change then must not reach the store.
   for (FieldEdit* edit : fields_) {
@@ -137,15 +137,15 @@ MainWindow::~MainWindow() {
   }
 }
 
-Calculator& MainWindow::calculator() {
+Calculator& QtMainWindow::calculator() {
   return *calculator_;
 }
 
-QWidget* MainWindow::control(std::size_t row) const {
+QWidget* QtMainWindow::control(std::size_t row) const {
   return row < controls_.size() ? controls_[row] : nullptr;
 }
 
-void MainWindow::build(std::span<const ControlDescription> description) {
+void QtMainWindow::build(std::span<const ControlDescription> description) {
   check_window_description(description);
   const ControlDescription& window = description.front();
   setObjectName(to_qstring(window.name));
@@ -185,7 +185,7 @@ void MainWindow::build(std::span<const ControlDescription> description) {
   fit_outer_size();
 }
 
-QWidget* MainWindow::build_control(const ControlDescription& row, QWidget* parent) {
+QWidget* QtMainWindow::build_control(const ControlDescription& row, QWidget* parent) {
   switch (row.type) {
     case ControlType::group_box:
       return make_group_box(row, parent);
@@ -209,7 +209,7 @@ QWidget* MainWindow::build_control(const ControlDescription& row, QWidget* paren
   throw std::logic_error("the description check lets no second window through");
 }
 
-void MainWindow::bind_fields() {
+void QtMainWindow::bind_fields() {
   FieldStore& fields = calculator_->fields();
   const ScopedHold binding(fields);
   for (FieldIndex field = 0; field < fields_.size(); ++field) {
@@ -227,7 +227,7 @@ void MainWindow::bind_fields() {
   });
 }
 
-void MainWindow::set_tab_order(std::span<const ControlDescription> description) {
+void QtMainWindow::set_tab_order(std::span<const ControlDescription> description) {
   std::vector<QWidget*> order;
   for (const std::size_t row : tab_order(description)) order.push_back(controls_[row]);
   for (std::size_t next = 1; next < order.size(); ++next) {
@@ -238,7 +238,7 @@ void MainWindow::set_tab_order(std::span<const ControlDescription> description) 
   if (!order.empty()) order.front()->setFocus();
 }
 
-bool MainWindow::event(QEvent* event) {
+bool QtMainWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     // The frame's size is known only once the window shows, and a window
@@ -263,7 +263,7 @@ bool MainWindow::event(QEvent* event) {
   return handled;
 }
 
-void MainWindow::changeEvent(QEvent* event) {
+void QtMainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
     if (grown()) {
       was_grown_ = true;
@@ -277,11 +277,11 @@ void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-bool MainWindow::grown() const {
+bool QtMainWindow::grown() const {
   return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
-void MainWindow::fit_outer_size() {
+void QtMainWindow::fit_outer_size() {
   if (!isWindow() || grown()) return;
   const QSize measured = frameGeometry().size() - size();
   // Back from maximised, the frame may be reported as the maximised one for

@@ -27,13 +27,13 @@ class FieldEdit;
 // The window keeps its outer size, frame included, at the description's size
 // (or grows so that the controls fit), cannot be resized by dragging, and
 // may be maximised with every control staying in place.
-class MainWindow : public QWidget {
+class QtMainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MainWindow(std::span<const ControlDescription> description = window_description(),
-                      QWidget* parent = nullptr);
-  ~MainWindow() override;
+  explicit QtMainWindow(std::span<const ControlDescription> description = window_description(),
+                        QWidget* parent = nullptr);
+  ~QtMainWindow() override;
 
   Calculator& calculator();
 

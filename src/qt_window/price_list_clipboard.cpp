@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "field_model/unicode_text.h"
 #include "qt_window/price_list_note.h"
 #include "window_model/price_list.h"
-#include "window_model/utf16_text.h"
 
 namespace abacus {
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <algorithm>
+#include <optional>
 
 #include "window_model/price_list.h"
 
@@ -51,15 +51,13 @@ class PriceListNote final : public QLabel {
       size = QSize(screen.width(), heightForWidth(screen.width()));
     }
     resize(size);
-    QPoint at(field.left(), field.bottom() + 1);
-    if (!screen.isNull()) {
-      // Above the field where the screen ends below it; as far left as the
-      // screen's right edge needs.
-      if (at.y() + height() > screen.bottom() + 1) at.setY(field.top() - height());
-      at.setX(std::clamp(at.x(), screen.left(), screen.right() + 1 - width()));
-      at.setY(std::max(at.y(), screen.top()));
-    }
-    move(at);
+    const auto rectangle = [](const QRect& area) {
+      return PixelRectangle{area.left(), area.top(), area.width(), area.height()};
+    };
+    const PixelPoint at =
+        price_list_note_place(rectangle(field), {width(), height()}, 0,
+                              screen.isNull() ? std::nullopt : std::optional(rectangle(screen)));
+    move(at.x, at.y);
     show();
     raise();
     hide_timer_.start(kPriceListNoteMilliseconds);

@@ -32,7 +32,7 @@ int fatal_error(const StartupBindings& bindings, std::string_view message, int c
   return -1;
 }
 
-void place_centred(MainWindow& window) {
+void place_centred(QtMainWindow& window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect whole_screen = screen->geometry();
   // move() places a top-level window's outer frame, title bar included.
@@ -57,9 +57,9 @@ QIcon program_icon() {
 int run_start_routine(const StartupBindings& bindings) {
   reset_arithmetic_environment();
 
-  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<QtMainWindow> window;
   try {
-    window = std::make_unique<MainWindow>(bindings.description);
+    window = std::make_unique<QtMainWindow>(bindings.description);
   } catch (...) {
     return fatal_error(bindings, kWindowLoadFailure, 0);
   }

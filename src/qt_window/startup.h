@@ -17,9 +17,9 @@ namespace abacus {
 struct StartupBindings {
   std::span<const ControlDescription> description = window_description();
   // Runs once the window and all its controls exist, before it is shown.
-  std::function<void(MainWindow&)> created = [](MainWindow&) {};
+  std::function<void(QtMainWindow&)> created = [](QtMainWindow&) {};
   // Runs once after a normal end, with the fields held for good.
-  std::function<void(MainWindow&)> end_routine = [](MainWindow&) {};
+  std::function<void(QtMainWindow&)> end_routine = [](QtMainWindow&) {};
   // Shows a fatal error's box and returns when it is dismissed.
   std::function<void(const std::string& text)> show_error_box;
 };

@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "cost_model/explanation.h"
+#include "field_model/unicode_text.h"
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
 #include "window_model/shown_field_text.h"
-#include "window_model/utf16_characters.h"
-#include "window_model/utf16_text.h"
 
 namespace abacus {
 
@@ -35,8 +34,7 @@ std::u16string event_text(const val& text) {
 // A key that would type its text: one character, no Ctrl or Meta chord.
 bool types_text(const val& event) {
   const std::u16string key = event_text(event["key"]);
-  const bool one_character =
-      key.size() == 1 || (key.size() == 2 && key[0] >= 0xD800 && key[0] <= 0xDBFF);
+  const bool one_character = key.size() == 1 || (key.size() == 2 && is_high_surrogate(key[0]));
   return one_character && !event["ctrlKey"].as<bool>() && !event["metaKey"].as<bool>();
 }
 
@@ -251,37 +249,12 @@ void FieldInput::move_read_only_caret(val& event) {
   const std::string key = event["key"].as<std::string>();
   if (key != "ArrowLeft" && key != "ArrowRight" && key != "Home" && key != "End") return;
   event.call<void>("preventDefault");
-  const std::u16string whole = text();
-  const int length = static_cast<int>(whole.size());
-  Selection selection = live_selection();
-  const auto step_back = [&](int at) {
-    if (at <= 0) return 0;
-    const auto before = static_cast<std::size_t>(at);
-    const bool pair =
-        at >= 2 && is_low_surrogate(whole[before - 1]) && is_high_surrogate(whole[before - 2]);
-    return at - (pair ? 2 : 1);
-  };
-  const auto step_on = [&](int at) {
-    if (at >= length) return length;
-    return at + static_cast<int>(character_units(whole, static_cast<std::size_t>(at)));
-  };
-  int to = 0;
-  if (key == "Home") {
-    to = 0;
-  } else if (key == "End") {
-    to = length;
-  } else if (key == "ArrowLeft") {
-    to = !selection.empty() && !event["shiftKey"].as<bool>() ? selection.start()
-                                                             : step_back(selection.cursor);
-  } else {
-    to = !selection.empty() && !event["shiftKey"].as<bool>() ? selection.end()
-                                                             : step_on(selection.cursor);
-  }
-  if (event["shiftKey"].as<bool>()) {
-    selection.cursor = to;
-  } else {
-    selection = {to, to};
-  }
+  const CaretKey caret_key = key == "Home"        ? CaretKey::home
+                             : key == "End"       ? CaretKey::end
+                             : key == "ArrowLeft" ? CaretKey::left
+                                                  : CaretKey::right;
+  const Selection selection = selection_after_caret_key(text(), live_selection(), caret_key,
+                                                        event["shiftKey"].as<bool>(), true);
   select(selection);
 }
 

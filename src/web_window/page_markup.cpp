@@ -366,7 +366,13 @@ std::string narrow_style(std::span<const ControlDescription> description) {
 }  // namespace
 
 std::string font_of(int pixel_height) {
-  return std::to_string(pixel_height) + "px " + std::string(kFontFamilies);
+  // The window's faces, a name with a space quoted, then the browser's own.
+  std::string font = std::to_string(pixel_height) + "px ";
+  for (const std::string_view family : kWindowFontFamilies) {
+    const bool quoted = family.find(' ') != std::string_view::npos;
+    font += quoted ? "\"" + std::string(family) + "\", " : std::string(family) + ", ";
+  }
+  return font + "sans-serif";
 }
 
 PixelSize page_window_size(std::span<const ControlDescription> description) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "window_model/window_description.h"
+#include "window_model/window_font.h"
 
 namespace abacus {
 
@@ -21,12 +22,6 @@ namespace abacus {
 // aria-busy and its fields and button are disabled, their text grey: a key
 // pressed meanwhile is refused where the player sees it, never taken and
 // then lost. The window's element is named id="window" only once it works.
-
-// The window's font: 12 pixels in a face that has every Chinese character
-// of the window, as the layout is measured for.
-inline constexpr int kWindowFontPixels = 12;
-inline constexpr std::string_view kFontFamilies =
-    "\"WenQuanYi Micro Hei\", \"Noto Sans CJK SC\", \"Microsoft YaHei\", SimSun, sans-serif";
 
 // A field's sunken border and the input's padding inside it, in CSS pixels
 // (the page's style sheet draws them).

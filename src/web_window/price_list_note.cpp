@@ -2,8 +2,6 @@
 
 #include <emscripten/eventloop.h>
 
-#include <algorithm>
-
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
 #include "web_window/page_markup.h"
@@ -37,12 +35,13 @@ void PriceListNote::show(std::string_view text, const val& field, int width, int
     top += element["offsetTop"].as<int>();
   }
   const int field_height = field["offsetHeight"].as<int>();
-  const int note_width = note_["offsetWidth"].as<int>();
-  const int note_height = note_["offsetHeight"].as<int>();
-  const int below = top + field_height + 1;
-  set_style(note_, "left", pixels(std::max(0, std::min(left, width - note_width))));
-  set_style(note_, "top",
-            pixels(below + note_height > height ? std::max(0, top - note_height) : below));
+  // One pixel of the window's background between the field and the note.
+  const PixelPoint at =
+      price_list_note_place({left, top, field["offsetWidth"].as<int>(), field_height},
+                            {note_["offsetWidth"].as<int>(), note_["offsetHeight"].as<int>()}, 1,
+                            PixelRectangle{0, 0, width, height});
+  set_style(note_, "left", pixels(at.x));
+  set_style(note_, "top", pixels(at.y));
   set_style(note_, "visibility", "visible");
   shown_ = true;
   if (timer_ != 0) emscripten_clear_timeout(timer_);

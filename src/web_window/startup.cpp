@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "field_model/arithmetic_environment.h"
-#include "web_window/main_page.h"
+#include "web_window/main_window.h"
 #include "web_window/page_glue.h"
 #include "window_model/error_box_text.h"
 
@@ -15,9 +15,9 @@ int run_page() {
   reset_arithmetic_environment();
   // The page lives as long as the browser shows it: main returns, and the
   // runtime stays for the events.
-  static std::unique_ptr<MainPage> page;
+  static std::unique_ptr<WebMainWindow> page;
   try {
-    page = std::make_unique<MainPage>();
+    page = std::make_unique<WebMainWindow>();
   } catch (...) {
     emscripten::val::global("window").call<void>("alert",
                                                  js_text(error_box_text(kWindowLoadFailure, 0)));

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "field_model/unicode_text.h"
 #include "win32_window/clipboard_text.h"
 #include "win32_window/wide_text.h"
 #include "window_model/price_list.h"
-#include "window_model/utf16_text.h"
 
 namespace abacus {
 

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 #include "win32_window/tooltip_window.h"
 #include "win32_window/wide_text.h"
 #include "window_model/price_list.h"
@@ -26,7 +28,10 @@ void PriceListNote::show(HWND field, const std::string& text) {
   SendMessageW(note_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   RECT area;
   GetWindowRect(field, &area);
-  SendMessageW(note_, TTM_TRACKPOSITION, 0, MAKELPARAM(area.left, area.bottom));
+  // Just below the field; the window model is given no bounds here.
+  const PixelPoint at = price_list_note_place(
+      {area.left, area.top, area.right - area.left, area.bottom - area.top}, {}, 0, std::nullopt);
+  SendMessageW(note_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
   SendMessageW(note_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
   timer_set_ = SetTimer(owner_, reinterpret_cast<UINT_PTR>(this), kPriceListNoteMilliseconds,
                         &hide_when_due) != 0;

@@ -1,7 +1,7 @@
 #include "window_model/edit_rules.h"
 
+#include "field_model/unicode_text.h"
 #include "window_model/gbk_length.h"
-#include "window_model/utf16_characters.h"
 
 namespace abacus {
 
@@ -91,6 +91,42 @@ int caret_after_write(Selection before, std::u16string_view written) {
     --caret;
   }
   return static_cast<int>(caret);
+}
+
+int caret_step_back(std::u16string_view text, int at) {
+  if (at <= 0) return 0;
+  const auto before = static_cast<std::size_t>(at);
+  const bool pair =
+      at >= 2 && is_low_surrogate(text[before - 1]) && is_high_surrogate(text[before - 2]);
+  return at - (pair ? 2 : 1);
+}
+
+int caret_step_on(std::u16string_view text, int at) {
+  const int length = static_cast<int>(text.size());
+  if (at >= length) return length;
+  return at + static_cast<int>(character_units(text, static_cast<std::size_t>(at)));
+}
+
+Selection selection_after_caret_key(std::u16string_view text, Selection selection, CaretKey key,
+                                    bool shift, bool arrows_stop_at_the_selection) {
+  const bool to_edge = arrows_stop_at_the_selection && !shift && !selection.empty();
+  int to = 0;
+  switch (key) {
+    case CaretKey::home:
+      to = 0;
+      break;
+    case CaretKey::end:
+      to = static_cast<int>(text.size());
+      break;
+    case CaretKey::left:
+      to = to_edge ? selection.start() : caret_step_back(text, selection.cursor);
+      break;
+    case CaretKey::right:
+      to = to_edge ? selection.end() : caret_step_on(text, selection.cursor);
+      break;
+  }
+  if (shift) return {selection.anchor, to};
+  return {to, to};
 }
 
 Selection selection_on_return(Selection kept, int text_length) {

@@ -72,6 +72,23 @@ EditState with_insertion(const EditState& box, std::u16string_view insertion);
 // surrogate pair (it goes before the pair); nothing is selected afterwards.
 int caret_after_write(Selection before, std::u16string_view written);
 
+// The caret's step over one character, a surrogate pair being one: back
+// from `at` before the character that ends there, or on past the one that
+// starts there; it stays put at the start or the end.
+int caret_step_back(std::u16string_view text, int at);
+int caret_step_on(std::u16string_view text, int at);
+
+// The keys that move the caret along a one-line box.
+enum class CaretKey { home, end, left, right };
+
+// The selection after a caret key, for a box whose toolkit moves no caret of
+// its own (a read-only input in a browser): Home and End go to the ends, an
+// arrow steps one character; with Shift only the cursor moves. Where
+// `arrows_stop_at_the_selection`, a plain arrow over a selection stops at
+// its edge on the arrow's side instead.
+Selection selection_after_caret_key(std::u16string_view text, Selection selection, CaretKey key,
+                                    bool shift, bool arrows_stop_at_the_selection);
+
 // The selection a box takes back when the focus returns by Tab, Shift+Tab or
 // a mnemonic: the one it had when the focus left, cut to its current text.
 // (Toolkits select the whole text instead; the field keeps its own.)

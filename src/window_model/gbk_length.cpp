@@ -1,7 +1,6 @@
 #include "window_model/gbk_length.h"
 
-#include "window_model/utf16_characters.h"
-#include "window_model/utf8_characters.h"
+#include "field_model/unicode_text.h"
 
 namespace abacus {
 

@@ -11,9 +11,9 @@
 #include "field_model/input_kind.h"
 #include "field_model/number_text.h"
 #include "field_model/range_algorithms.h"
+#include "field_model/unicode_text.h"
 #include "window_model/gbk_length.h"
 #include "window_model/tab_order.h"
-#include "window_model/utf8_characters.h"
 #include "window_model/window_description.h"
 
 namespace abacus {
@@ -359,6 +359,16 @@ std::string paste_note(const PriceListPaste& paste) {
   }
   if (paste.skipped_lines > static_cast<int>(paste.skipped_names.size())) note += "等";
   return note;
+}
+
+PixelPoint price_list_note_place(PixelRectangle field, PixelSize note, int gap,
+                                 std::optional<PixelRectangle> bounds) {
+  PixelPoint at{field.left, field.top + field.height + gap};
+  if (!bounds) return at;
+  if (at.y + note.height > bounds->top + bounds->height) at.y = field.top - note.height;
+  at.x = std::max(bounds->left, std::min(at.x, bounds->left + bounds->width - note.width));
+  at.y = std::max(at.y, bounds->top);
+  return at;
 }
 
 }  // namespace abacus

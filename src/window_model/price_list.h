@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "field_model/field_store.h"
+#include "window_model/window_description.h"
 
 namespace abacus {
 
@@ -71,5 +72,14 @@ std::string paste_note(const PriceListPaste& paste);
 
 // How long that note stays, in milliseconds: long enough to read two lines.
 inline constexpr int kPriceListNoteMilliseconds = 4000;
+
+// Where that note's top-left corner goes, for a note of size `note` beside
+// `field`: at the field's left edge, `gap` pixels below its bottom edge.
+// Within `bounds`, where a toolkit gives some (the screen's, or the
+// window's), it goes above the field where the bounds end below it and as
+// far left as their right edge needs, but never past their left or top
+// edge.
+PixelPoint price_list_note_place(PixelRectangle field, PixelSize note, int gap,
+                                 std::optional<PixelRectangle> bounds);
 
 }  // namespace abacus

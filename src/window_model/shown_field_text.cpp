@@ -1,6 +1,6 @@
 #include "window_model/shown_field_text.h"
 
-#include "window_model/utf16_characters.h"
+#include "field_model/unicode_text.h"
 
 namespace abacus {
 

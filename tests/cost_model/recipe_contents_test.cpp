@@ -96,13 +96,13 @@ const RecipeRow kRecipes[] = {
 // "0": t1 = 5 * 2^67 and t3 = -t1, t2 = the middle quantity (price 1, at most
 // 20). Even with a 64-bit significand t1 + t2 steps by 64 there and drops t2,
 // so the sum is 0; adding t1 and t3 first would show t2.
-struct WideSumRow {
+struct ExtendedSumRow {
   std::string_view product;
   std::array<std::string_view, 3> prices;  // in the order of the terms
   std::string_view cost;
 };
 
-const WideSumRow kWideSums[] = {
+const ExtendedSumRow kExtendedSums[] = {
     {"编辑框_天堂HP", {"4503599627370496", "0.375", "-45035996273704960"}, "3.75"},
     {"编辑框_天堂HP", {"73786976294838206464", "1", "-737869762948382064640"}, "0"},
     {"编辑框_天堂MP", {"4503599627370496", "0.375", "-45035996273704960"}, "3.75"},
@@ -154,8 +154,8 @@ TEST(RecipeContents, EveryProductShowsItsIngredientsTimesTheirQuantities) {
   }
 }
 
-TEST(RecipeContents, ThreeTermSumsAddInOrderWithAWidePartialSum) {
-  for (const WideSumRow& row : kWideSums) {
+TEST(RecipeContents, ThreeTermSumsAddInOrderWithAnExtendedPartialSum) {
+  for (const ExtendedSumRow& row : kExtendedSums) {
     const RecipeRow& recipe = recipe_row(row.product);
     Calculator calculator;
     FieldStore& fields = calculator.fields();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "field_model/double_bits.h"
+#include "field_model/extended_number.h"
 #include "field_model/platform_features.h"
-#include "field_model/wide_number.h"
 
 namespace abacus {
 namespace {
@@ -105,7 +105,7 @@ const Case cases[] = {
     {"subnormal_sum_is_exact", Operation::add, std::ldexp(3.0, -1074), std::ldexp(-1.0, -1074), 0,
      2},
     // 1 + 2^-53 + 2^-53: the partial sum keeps its last bit.
-    {"partial_sum_of_three_terms_stays_wide", Operation::sum3, 1.0, std::ldexp(1.0, -53),
+    {"partial_sum_of_three_terms_stays_extended", Operation::sum3, 1.0, std::ldexp(1.0, -53),
      std::ldexp(1.0, -53), 0x3FF0000000000001},
     {"partial_sum_of_three_terms_does_not_overflow", Operation::sum3, largest, largest, -largest,
      0x7FEFFFFFFFFFFFFF},
@@ -168,33 +168,33 @@ TEST(ArithmeticRule, PlainDoubleArithmeticDiffersOnThePriceExample) {
   EXPECT_EQ(bits_of(single_rounding), 0x406331851EB851EBu);
 }
 
-TEST(WideMultiply, PartialProductsMatchTheCompilersProduct) {
+TEST(ExtendedMultiply, PartialProductsMatchTheCompilersProduct) {
   std::mt19937_64 random(7);
   std::vector<std::pair<std::uint64_t, std::uint64_t>> operands{
       {~std::uint64_t{0}, ~std::uint64_t{0}}, {0, ~std::uint64_t{0}}, {0xFFFFFFFF, 0xFFFFFFFF}};
   for (int i = 0; i < 100000; ++i) operands.emplace_back(random(), random());
   for (const auto& [a, b] : operands) {
-    const wide::Uint128 expected = wide::multiply(a, b);
-    const wide::Uint128 by_parts = wide::multiply_by_parts(a, b);
+    const extended::Uint128 expected = extended::multiply(a, b);
+    const extended::Uint128 by_parts = extended::multiply_by_parts(a, b);
     ASSERT_EQ(by_parts.high, expected.high) << a << " * " << b;
     ASSERT_EQ(by_parts.low, expected.low) << a << " * " << b;
   }
 #if ABACUS_COMPILER_HAS_INT128
   __extension__ using Native128 = unsigned __int128;
   const Native128 check = static_cast<Native128>(0xFFFFFFFFFFFFFFFFu) * 0xFFFFFFFFFFFFFFFFu;
-  EXPECT_EQ(wide::multiply_by_parts(~std::uint64_t{0}, ~std::uint64_t{0}).high,
+  EXPECT_EQ(extended::multiply_by_parts(~std::uint64_t{0}, ~std::uint64_t{0}).high,
             static_cast<std::uint64_t>(check >> 64));
 #endif
 }
 
-// Operands from doubles never lose a decisive bit when aligned; a wide
+// Operands from doubles never lose a decisive bit when aligned; an extended
 // partial sum with all 64 bits in use can.
-TEST(WideSum, BitShiftedOutWhenAligningStillBreaksATie) {
-  using wide::WideNumber;
-  const WideNumber large{WideNumber::Kind::finite, false, 64, std::uint64_t{1} << 63};
-  const WideNumber small{WideNumber::Kind::finite, false, 0, (std::uint64_t{1} << 63) + 1};
+TEST(ExtendedSum, BitShiftedOutWhenAligningStillBreaksATie) {
+  using extended::ExtendedNumber;
+  const ExtendedNumber large{ExtendedNumber::Kind::finite, false, 64, std::uint64_t{1} << 63};
+  const ExtendedNumber small{ExtendedNumber::Kind::finite, false, 0, (std::uint64_t{1} << 63) + 1};
   // 2^127 + 2^63 + 1: just above the tie between 2^127 and 2^127 + 2^64.
-  const WideNumber total = wide::sum(large, small);
+  const ExtendedNumber total = extended::sum(large, small);
   EXPECT_EQ(total.exponent, 64);
   EXPECT_EQ(total.significand, (std::uint64_t{1} << 63) + 1);
 }

@@ -162,7 +162,7 @@ TEST_F(FieldExplanationTest, NoWorkingShowsOverAnOpenMenu) {
 TEST(FieldAccessibility, EveryFieldDescribesItsWorkingWhenAccessibilityIsOnFromTheStart) {
   QAccessible::setActive(true);
   {
-    MainWindow window;
+    QtMainWindow window;
     for (const CatalogueEntry& entry : catalogue()) {
       QAccessibleInterface* field =
           QAccessible::queryAccessibleInterface(control_named(window, entry.name));

@@ -217,7 +217,7 @@ class DamagedDescription : public ::testing::TestWithParam<DescriptionDamageCase
 TEST_P(DamagedDescription, CannotBeBuiltAndTheErrorNamesTheFault) {
   const auto rows = damaged_description(GetParam());
   try {
-    MainWindow window(rows);
+    QtMainWindow window(rows);
     ADD_FAILURE() << "the window was built";
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find(GetParam().fault), std::string::npos) << error.what();

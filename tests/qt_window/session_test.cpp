@@ -76,7 +76,7 @@ class QtSessionWindow final : public SessionWindow {
  public:
   void restart() override {
     window_.reset();
-    window_ = std::make_unique<MainWindow>();
+    window_ = std::make_unique<QtMainWindow>();
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -166,7 +166,7 @@ class QtSessionWindow final : public SessionWindow {
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
   }
 
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<QtMainWindow> window_;
   std::vector<QLineEdit*> fields_;
   const std::vector<std::string> control_names_ = control_names();
   bool left_of_centre_ = false;

@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
   const auto description = abacus::damaged_description(abacus::kUnknownParent);
   abacus::StartupBindings bindings;
   bindings.description = description;
-  bindings.created = [](abacus::MainWindow&) { print_line(QStringLiteral("created ran")); };
-  bindings.end_routine = [](abacus::MainWindow&) { print_line(QStringLiteral("end routine ran")); };
+  bindings.created = [](abacus::QtMainWindow&) { print_line(QStringLiteral("created ran")); };
+  bindings.end_routine = [](abacus::QtMainWindow&) {
+    print_line(QStringLiteral("end routine ran"));
+  };
   bindings.show_error_box = show_and_press_ok;
   return abacus::run_program(argc, argv, bindings);
 }

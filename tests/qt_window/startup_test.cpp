@@ -95,7 +95,7 @@ struct RunRecord {
 RunRecord run_and_close() {
   RunRecord record;
   StartupBindings bindings;
-  bindings.created = [&record](MainWindow& window) {
+  bindings.created = [&record](QtMainWindow& window) {
     record.created_ran = true;
     record.rounding_when_created = std::fegetround();
 #if ABACUS_HAS_X87_CONTROL_WORD
@@ -115,7 +115,7 @@ RunRecord run_and_close() {
       window.close();
     });
   };
-  bindings.end_routine = [&record](MainWindow& window) {
+  bindings.end_routine = [&record](QtMainWindow& window) {
     ++record.end_routine_runs;
     FieldStore& fields = window.calculator().fields();
     record.held_at_end = fields.held();
@@ -200,8 +200,8 @@ TEST_P(BrokenStartup, ShowsTheErrorBoxSkipsTheEndRoutineAndReturnsMinusOne) {
   bool end_routine_ran = false;
   StartupBindings bindings;
   bindings.description = description;
-  bindings.created = [&created_ran](MainWindow&) { created_ran = true; };
-  bindings.end_routine = [&end_routine_ran](MainWindow&) { end_routine_ran = true; };
+  bindings.created = [&created_ran](QtMainWindow&) { created_ran = true; };
+  bindings.end_routine = [&end_routine_ran](QtMainWindow&) { end_routine_ran = true; };
   bindings.show_error_box = [&boxes](const std::string& text) {
     boxes.push_back(text);
     // While the box is up no window of the program is on screen.

@@ -79,7 +79,7 @@ class UnderWindowManager : public ::testing::Test {
     ASSERT_NE(window_manager_, nullptr) << "another window manager runs on this display";
     ASSERT_TRUE(managing_ && window_manager_runs()) << "openbox did not start";
 
-    window_ = std::make_unique<MainWindow>();
+    window_ = std::make_unique<QtMainWindow>();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     // The frame's extents come from the window manager after the mapping.
@@ -127,7 +127,7 @@ class UnderWindowManager : public ::testing::Test {
 
   static inline QProcess* window_manager_ = nullptr;
   static inline bool managing_ = false;
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<QtMainWindow> window_;
   QSize fixed_;
 };
 

@@ -38,7 +38,7 @@ namespace abacus {
 // The control that `window`, built from the window's description, made for
 // the row named `name`, or nullptr: the tests find controls by the names that
 // the description gives them.
-inline QWidget* control_named(const MainWindow& window, std::string_view name) {
+inline QWidget* control_named(const QtMainWindow& window, std::string_view name) {
   const auto rows = window_description();
   for (std::size_t row = 0; row < rows.size(); ++row) {
     if (rows[row].name == name) return window.control(row);
@@ -79,7 +79,7 @@ class ShownWindowTest : public ::testing::Test {
   using Write = std::pair<std::string, std::string>;
 
   void SetUp() override {
-    window_ = std::make_unique<MainWindow>();
+    window_ = std::make_unique<QtMainWindow>();
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -125,7 +125,7 @@ class ShownWindowTest : public ::testing::Test {
     return texts;
   }
 
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<QtMainWindow> window_;
   std::vector<Write> writes_;
 };
 

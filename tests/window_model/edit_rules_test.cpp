@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "window_model/caret_step_cases.h"
+
 namespace abacus {
 namespace {
 
@@ -155,6 +157,19 @@ TEST(EditRules, EveryFocusLossButAPopupMenusTidies) {
   EXPECT_TRUE(focus_loss_tidies(FocusLoss::to_another_window));
   EXPECT_FALSE(focus_loss_tidies(FocusLoss::to_popup_menu));
 }
+
+class CaretSteps : public ::testing::TestWithParam<CaretStepCase> {};
+
+TEST_P(CaretSteps, MoveTheSelectionAsTheTableSays) {
+  const CaretStepCase& step = GetParam();
+  const Selection after = selection_after_caret_key(step.text, step.before, step.key, step.shift,
+                                                    step.arrows_stop_at_the_selection);
+  EXPECT_EQ(after.anchor, step.expected.anchor);
+  EXPECT_EQ(after.cursor, step.expected.cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CaretSteps, ::testing::ValuesIn(kCaretStepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace abacus

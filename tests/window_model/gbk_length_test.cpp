@@ -1,10 +1,11 @@
 #include "window_model/gbk_length.h"
-#include "window_model/utf8_characters.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+
+#include "field_model/unicode_text.h"
 
 namespace abacus {
 namespace {

@@ -11,6 +11,7 @@
 #include "cost_model/catalogue.h"
 #include "cost_model/recipes.h"
 #include "field_model/range_algorithms.h"
+#include "window_model/note_place_cases.h"
 #include "window_model/price_list_states.h"
 
 namespace abacus {
@@ -449,6 +450,18 @@ TEST(PriceListPaste, AMillionLinesAndOneLongLineAreRead) {
             (PriceListPaste{
                 .had_text = true, .skipped_lines = 1, .skipped_names = {"xxxxxxxxxxxxxxx…"}}));
 }
+
+class NotePlaces : public ::testing::TestWithParam<NotePlaceCase> {};
+
+TEST_P(NotePlaces, PutTheNoteWhereTheTableSays) {
+  const NotePlaceCase& place = GetParam();
+  const PixelPoint at = price_list_note_place(place.field, place.note, place.gap, place.bounds);
+  EXPECT_EQ(at.x, place.expected.x);
+  EXPECT_EQ(at.y, place.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotePlaces, ::testing::ValuesIn(kNotePlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace abacus

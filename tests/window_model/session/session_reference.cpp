@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "field_model/unicode_text.h"
 #include "window_model/edit_menu.h"
+#include "window_model/edit_rules.h"
 #include "window_model/price_list.h"
 #include "window_model/tab_order.h"
-#include "window_model/utf16_characters.h"
-#include "window_model/utf16_text.h"
 #include "window_model/window_description.h"
 
 namespace abacus::session {
@@ -122,62 +122,38 @@ void Reference::erase(bool forward) {
   const auto caret = static_cast<std::size_t>(state.selection.cursor);
   if (forward) {
     if (caret >= state.text.size()) return;
-    state.selection.anchor += static_cast<int>(character_units(state.text, caret));
+    state.selection.anchor = caret_step_on(state.text, state.selection.cursor);
   } else {
     if (caret == 0) return;
-    const bool pair = caret >= 2 && is_low_surrogate(state.text[caret - 1]) &&
-                      is_high_surrogate(state.text[caret - 2]);
-    state.selection.anchor -= pair ? 2 : 1;
+    state.selection.anchor = caret_step_back(state.text, state.selection.cursor);
   }
   replace_selection(u"");
 }
 
 void Reference::move_caret(Key key) {
   EditState& state = focused_box().state;
-  Selection& selection = state.selection;
-  const int length = static_cast<int>(state.text.size());
-  auto step_back = [&](int at) {
-    if (at <= 0) return 0;
-    const auto before = static_cast<std::size_t>(at);
-    const bool pair = at >= 2 && is_low_surrogate(state.text[before - 1]) &&
-                      is_high_surrogate(state.text[before - 2]);
-    return at - (pair ? 2 : 1);
-  };
-  auto step_on = [&](int at) {
-    if (at >= length) return length;
-    return at + static_cast<int>(character_units(state.text, static_cast<std::size_t>(at)));
+  const bool stop = toolkit_.arrows_stop_at_the_selection;
+  const auto move = [&](CaretKey caret_key, bool shift) {
+    state.selection =
+        selection_after_caret_key(state.text, state.selection, caret_key, shift, stop);
   };
   switch (key) {
     case Key::home:
-      selection = {0, 0};
-      return;
+      return move(CaretKey::home, false);
     case Key::end:
-      selection = {length, length};
-      return;
-    case Key::left: {
-      const bool to_edge = toolkit_.arrows_stop_at_the_selection && !selection.empty();
-      const int to = to_edge ? selection.start() : step_back(selection.cursor);
-      selection = {to, to};
-      return;
-    }
-    case Key::right: {
-      const bool to_edge = toolkit_.arrows_stop_at_the_selection && !selection.empty();
-      const int to = to_edge ? selection.end() : step_on(selection.cursor);
-      selection = {to, to};
-      return;
-    }
+      return move(CaretKey::end, false);
+    case Key::left:
+      return move(CaretKey::left, false);
+    case Key::right:
+      return move(CaretKey::right, false);
     case Key::shift_home:
-      selection.cursor = 0;
-      return;
+      return move(CaretKey::home, true);
     case Key::shift_end:
-      selection.cursor = length;
-      return;
+      return move(CaretKey::end, true);
     case Key::shift_left:
-      selection.cursor = step_back(selection.cursor);
-      return;
+      return move(CaretKey::left, true);
     case Key::shift_right:
-      selection.cursor = step_on(selection.cursor);
-      return;
+      return move(CaretKey::right, true);
     default:
       return;
   }

@@ -1,13 +1,15 @@
 #pragma once
 
-// The integer model of the 64-bit-significand format behind the portable
-// arithmetic. Internal to the field model; the tests use it directly.
+// The integer model of the x87 unit's extended format, a 64-bit
+// significand, behind the portable arithmetic. Internal to the field model;
+// the tests use it directly. ("Wide" is the Win32 window's word for its
+// wchar_t text.)
 
 #include <cstdint>
 
 #include "field_model/platform_features.h"
 
-namespace abacus::wide {
+namespace abacus::extended {
 
 // An unsigned 128-bit whole number, written out so that it builds on every
 // compiler (MSVC has no __int128).
@@ -47,7 +49,7 @@ inline Uint128 multiply(std::uint64_t a, std::uint64_t b) {
 }
 
 // A number in the 64-bit-significand format with an unbounded exponent.
-struct WideNumber {
+struct ExtendedNumber {
   enum class Kind : std::uint8_t { zero, finite, infinity, nan };
   Kind kind = Kind::zero;
   bool negative = false;
@@ -60,18 +62,18 @@ struct WideNumber {
 
 // The double exactly; a signalling NaN becomes quiet, as loading it into the
 // x87 unit makes it.
-WideNumber widen(double value);
+ExtendedNumber from_double(double value);
 
 // Round to nearest, ties to even, onto the double grid, subnormals included.
-double narrow(const WideNumber& value);
+double to_double(const ExtendedNumber& value);
 
 // Exact result rounded to 64 significant bits, ties to even. With a NaN
 // operand the result is that NaN; with two, the one with the larger
 // significand (the positive one when they are equal), as the x87 unit picks.
-WideNumber product(const WideNumber& a, const WideNumber& b);
-WideNumber sum(const WideNumber& a, const WideNumber& b);
+ExtendedNumber product(const ExtendedNumber& a, const ExtendedNumber& b);
+ExtendedNumber sum(const ExtendedNumber& a, const ExtendedNumber& b);
 
 // Flips the sign, except of a NaN: subtracting a NaN passes it on unchanged.
-WideNumber negated(WideNumber value);
+ExtendedNumber negated(ExtendedNumber value);
 
-}  // namespace abacus::wide
+}  // namespace abacus::extended

@@ -3,7 +3,7 @@
 // data-control="<its name in window_description()>"; the context menu is an
 // element with role="menu" whose entries have role="menuitem"; the price
 // list's note has role="tooltip" and data-note.
-#include "web_window/main_page.h"
+#include "web_window/main_window.h"
 
 #include <emscripten/eventloop.h>
 
@@ -11,12 +11,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "field_model/unicode_text.h"
 #include "web_window/page_elements.h"
 #include "web_window/page_glue.h"
 #include "web_window/page_keys.h"
 #include "window_model/price_list.h"
+#include "window_model/start_up_fault.h"
 #include "window_model/tab_order.h"
-#include "window_model/utf16_text.h"
 #include "window_model/window_keys.h"
 
 namespace abacus {
@@ -25,27 +26,25 @@ using emscripten::val;
 
 namespace {
 
-MainPage* current_page = nullptr;
+WebMainWindow* current_page = nullptr;
 
 }  // namespace
 
-MainPage::MainPage(std::span<const ControlDescription> description) {
+WebMainWindow::WebMainWindow(std::span<const ControlDescription> description) {
   try {
     controls_ = std::make_unique<PageControls>(description);
     calculator_ = std::make_unique<Calculator>([this](FieldIndex field, const FieldDefinition&) {
       return make_field_input_cell(controls_->field(Field::at(field)));
     });
     controls_->attach(calculator_->fields());
-  } catch (const std::runtime_error&) {
-    throw;
-  } catch (const std::exception& error) {
-    throw std::runtime_error(error.what());
+  } catch (...) {
+    rethrow_start_up_fault();
   }
   note_ = std::make_unique<PriceListNote>(controls_->window());
   menu_ = std::make_unique<FieldMenu>(controls_->window());
   current_page = this;
-  set_page_event_handler(&MainPage::receive);
-  set_clipboard_handler(&MainPage::receive_clipboard);
+  set_page_event_handler(&WebMainWindow::receive);
+  set_clipboard_handler(&WebMainWindow::receive_clipboard);
   for (const std::string_view type : {"beforeinput", "input", "compositionstart", "compositionend",
                                       "focus", "blur", "contextmenu", "pointerenter", "click",
                                       "pointerdown", "pointermove", "pointerup", "pointercancel"}) {
@@ -60,7 +59,7 @@ MainPage::MainPage(std::span<const ControlDescription> description) {
   controls_->make_ready();
 }
 
-MainPage::~MainPage() {
+WebMainWindow::~WebMainWindow() {
   long_press_.cancel();
   if (current_page == this) current_page = nullptr;
   set_page_event_handler(nullptr);
@@ -69,11 +68,11 @@ MainPage::~MainPage() {
   if (calculator_) calculator_->fields().hold();
 }
 
-Calculator& MainPage::calculator() {
+Calculator& WebMainWindow::calculator() {
   return *calculator_;
 }
 
-void MainPage::receive(Receiver receiver, val event) {
+void WebMainWindow::receive(Receiver receiver, val event) {
   if (current_page == nullptr) return;
   try {
     current_page->on_event(receiver, event);
@@ -84,7 +83,7 @@ void MainPage::receive(Receiver receiver, val event) {
   }
 }
 
-void MainPage::receive_clipboard(int request, val text) {
+void WebMainWindow::receive_clipboard(int request, val text) {
   if (current_page == nullptr) return;
   try {
     current_page->on_clipboard(request, text);
@@ -93,7 +92,7 @@ void MainPage::receive_clipboard(int request, val text) {
   }
 }
 
-void MainPage::on_event(Receiver receiver, val& event) {
+void WebMainWindow::on_event(Receiver receiver, val& event) {
   const std::string type = event["type"].as<std::string>();
   switch (receiver.kind) {
     case Receiver::Kind::window_controls: {
@@ -131,7 +130,7 @@ void MainPage::on_event(Receiver receiver, val& event) {
   }
 }
 
-void MainPage::on_control_event(std::size_t control, std::string_view type, val& event) {
+void WebMainWindow::on_control_event(std::size_t control, std::string_view type, val& event) {
   if (FieldInput* field = controls_->field_at(control)) {
     on_field_event(*field, type, event);
   } else if (controls_->is_quick_clear(control) && type == "click") {
@@ -140,7 +139,7 @@ void MainPage::on_control_event(std::size_t control, std::string_view type, val&
   }
 }
 
-void MainPage::on_field_event(FieldInput& field, std::string_view type, val& event) {
+void WebMainWindow::on_field_event(FieldInput& field, std::string_view type, val& event) {
   if (type == "beforeinput") {
     field.on_before_input(event);
     // The field's own Undo and Redo change it with no input event.
@@ -186,14 +185,14 @@ void MainPage::on_field_event(FieldInput& field, std::string_view type, val& eve
   }
 }
 
-void MainPage::open_menu_held(FieldInput& field, int x, int y) {
+void WebMainWindow::open_menu_held(FieldInput& field, int x, int y) {
   if (menu_->is_open()) return;
   // As a right click does, the press puts the focus in the field first.
   if (focused_field() != &field) field.element().call<void>("focus");
   open_menu(field, std::pair{x, y});
 }
 
-void MainPage::on_key_down(val& event) {
+void WebMainWindow::on_key_down(val& event) {
   if (menu_->is_open()) {
     const auto command = menu_->key(event);
     if (command && menu_field_ != nullptr) {
@@ -238,7 +237,7 @@ void MainPage::on_key_down(val& event) {
   if (field->on_key_down(event)) schedule_descriptions();
 }
 
-void MainPage::on_clipboard(int request, const val& text) {
+void WebMainWindow::on_clipboard(int request, const val& text) {
   const auto found = requests_.find(request);
   if (found == requests_.end()) return;
   const ClipboardRequest asked = found->second;
@@ -257,7 +256,7 @@ void MainPage::on_clipboard(int request, const val& text) {
               size.height);
 }
 
-void MainPage::move_focus(TabDirection direction) {
+void WebMainWindow::move_focus(TabDirection direction) {
   const std::vector<val>& order = controls_->tab_order();
   const val focused = document()["activeElement"];
   std::optional<std::size_t> position;
@@ -271,19 +270,19 @@ void MainPage::move_focus(TabDirection direction) {
   if (next) return_focus(order[*next]);
 }
 
-void MainPage::return_focus(const val& element) {
+void WebMainWindow::return_focus(const val& element) {
   returning_focus_ = true;
   element.call<void>("focus");
   returning_focus_ = false;
 }
 
-void MainPage::click_quick_clear() {
+void WebMainWindow::click_quick_clear() {
   if (!controls_->quick_clear_enabled()) return;
   calculator_->quick_clear();
   schedule_descriptions();
 }
 
-void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> pointer) {
+void WebMainWindow::open_menu(FieldInput& field, std::optional<std::pair<int, int>> pointer) {
   const Selection selection = field.live_selection();
   const EditMenuContext box = edit_menu_context({
       .read_only = field.read_only(),
@@ -325,14 +324,14 @@ void MainPage::open_menu(FieldInput& field, std::optional<std::pair<int, int>> p
   opening_menu_ = false;
 }
 
-void MainPage::close_menu(bool refocus) {
+void WebMainWindow::close_menu(bool refocus) {
   FieldInput* field = menu_field_;
   menu_->close();
   menu_field_ = nullptr;
   if (refocus && field != nullptr) return_focus(field->element());
 }
 
-void MainPage::run(EditCommand command, FieldInput& field) {
+void WebMainWindow::run(EditCommand command, FieldInput& field) {
   const auto edit = [](std::string_view name) {
     document().call<bool>("execCommand", js_text(name));
   };
@@ -366,7 +365,7 @@ void MainPage::run(EditCommand command, FieldInput& field) {
   }
 }
 
-void MainPage::show_working(FieldInput& field) {
+void WebMainWindow::show_working(FieldInput& field) {
   const std::string working = field.explanation();
   set_attribute(field.element(), "aria-description", working);
   // No working opens over the open menu or over a paste's note.
@@ -377,21 +376,21 @@ void MainPage::show_working(FieldInput& field) {
   }
 }
 
-void MainPage::schedule_descriptions() {
+void WebMainWindow::schedule_descriptions() {
   if (descriptions_scheduled_) return;
   descriptions_scheduled_ = true;
-  emscripten_set_timeout(&MainPage::update_descriptions, 0, this);
+  emscripten_set_timeout(&WebMainWindow::update_descriptions, 0, this);
 }
 
-void MainPage::update_descriptions(void* page) {
-  auto& self = *static_cast<MainPage*>(page);
+void WebMainWindow::update_descriptions(void* page) {
+  auto& self = *static_cast<WebMainWindow*>(page);
   self.descriptions_scheduled_ = false;
   for (FieldInput* field : self.controls_->fields()) {
     set_attribute(field->element(), "aria-description", field->explanation());
   }
 }
 
-FieldInput* MainPage::focused_field() const {
+FieldInput* WebMainWindow::focused_field() const {
   return controls_->field_of(document()["activeElement"]);
 }
 

@@ -30,12 +30,12 @@ namespace abacus {
 // taken over; start-up turns that into the error box.
 //
 // One page at a time: the browser's events reach it through one receiver.
-class MainPage {
+class WebMainWindow {
  public:
-  explicit MainPage(std::span<const ControlDescription> description = window_description());
-  ~MainPage();
-  MainPage(const MainPage&) = delete;
-  MainPage& operator=(const MainPage&) = delete;
+  explicit WebMainWindow(std::span<const ControlDescription> description = window_description());
+  ~WebMainWindow();
+  WebMainWindow(const WebMainWindow&) = delete;
+  WebMainWindow& operator=(const WebMainWindow&) = delete;
 
   Calculator& calculator();
 

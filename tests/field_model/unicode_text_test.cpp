@@ -1,4 +1,4 @@
-#include "window_model/utf16_text.h"
+#include "field_model/unicode_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,35 +1,35 @@
-#include "field_model/wide_number.h"
+#include "field_model/extended_number.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "field_model/double_bits.h"
 
-namespace abacus::wide {
+namespace abacus::extended {
 namespace {
 
 using namespace double_bits;
 
 constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
 
-WideNumber zero(bool negative) {
-  return {WideNumber::Kind::zero, negative, 0, 0};
+ExtendedNumber zero(bool negative) {
+  return {ExtendedNumber::Kind::zero, negative, 0, 0};
 }
-WideNumber infinity(bool negative) {
-  return {WideNumber::Kind::infinity, negative, 0, 0};
+ExtendedNumber infinity(bool negative) {
+  return {ExtendedNumber::Kind::infinity, negative, 0, 0};
 }
 
 // What an invalid operation produces: the x87 "real indefinite", which
 // becomes FFF8000000000000 as a double.
-WideNumber default_nan() {
-  return {WideNumber::Kind::nan, true, 0, quiet_bit};
+ExtendedNumber default_nan() {
+  return {ExtendedNumber::Kind::nan, true, 0, quiet_bit};
 }
 
-bool is_nan(const WideNumber& value) {
-  return value.kind == WideNumber::Kind::nan;
+bool is_nan(const ExtendedNumber& value) {
+  return value.kind == ExtendedNumber::Kind::nan;
 }
 
-WideNumber chosen_nan(const WideNumber& a, const WideNumber& b) {
+ExtendedNumber chosen_nan(const ExtendedNumber& a, const ExtendedNumber& b) {
   if (!is_nan(b)) return a;
   if (!is_nan(a)) return b;
   if (a.significand != b.significand) return a.significand > b.significand ? a : b;
@@ -69,7 +69,7 @@ Uint128 shift_right_sticky(const Uint128& value, int count) {
 }
 
 // magnitude × 2^exponent rounded to 64 significant bits, ties to even.
-WideNumber rounded(bool negative, const Uint128& magnitude, std::int32_t exponent) {
+ExtendedNumber rounded(bool negative, const Uint128& magnitude, std::int32_t exponent) {
   if (is_zero(magnitude)) return zero(false);
   const int leading_zeros =
       magnitude.high != 0 ? std::countl_zero(magnitude.high) : 64 + std::countl_zero(magnitude.low);
@@ -96,40 +96,41 @@ WideNumber rounded(bool negative, const Uint128& magnitude, std::int32_t exponen
       ++result_exponent;
     }
   }
-  return {WideNumber::Kind::finite, negative, result_exponent, high};
+  return {ExtendedNumber::Kind::finite, negative, result_exponent, high};
 }
 
 }  // namespace
 
-WideNumber widen(double value) {
+ExtendedNumber from_double(double value) {
   const std::uint64_t bits = bits_of(value);
   const bool negative = (bits & sign_bit) != 0;
   const std::int32_t biased = biased_exponent(bits);
   const std::uint64_t fraction = bits & fraction_bits;
   if (biased == infinite_exponent) {
     if (fraction == 0) return infinity(negative);
-    return {WideNumber::Kind::nan, negative, 0, fraction | quiet_bit};
+    return {ExtendedNumber::Kind::nan, negative, 0, fraction | quiet_bit};
   }
   if (biased == 0) {
     if (fraction == 0) return zero(negative);
     const int leading_zeros = std::countl_zero(fraction);
-    return {WideNumber::Kind::finite, negative, -1074 - leading_zeros, fraction << leading_zeros};
+    return {ExtendedNumber::Kind::finite, negative, -1074 - leading_zeros,
+            fraction << leading_zeros};
   }
-  return {WideNumber::Kind::finite, negative,
+  return {ExtendedNumber::Kind::finite, negative,
           biased - exponent_bias - fraction_width - bits_below_double,
           (fraction | implicit_bit) << bits_below_double};
 }
 
-double narrow(const WideNumber& value) {
+double to_double(const ExtendedNumber& value) {
   const std::uint64_t sign = value.negative ? sign_bit : 0;
   switch (value.kind) {
-    case WideNumber::Kind::zero:
+    case ExtendedNumber::Kind::zero:
       return from_bits(sign);
-    case WideNumber::Kind::infinity:
+    case ExtendedNumber::Kind::infinity:
       return from_bits(sign | exponent_bits);
-    case WideNumber::Kind::nan:
+    case ExtendedNumber::Kind::nan:
       return from_bits(sign | exponent_bits | value.significand);
-    case WideNumber::Kind::finite:
+    case ExtendedNumber::Kind::finite:
       break;
   }
   // The power of two of the leading bit.
@@ -165,10 +166,10 @@ double narrow(const WideNumber& value) {
   return from_bits(sign | significand);
 }
 
-WideNumber product(const WideNumber& a, const WideNumber& b) {
+ExtendedNumber product(const ExtendedNumber& a, const ExtendedNumber& b) {
   if (is_nan(a) || is_nan(b)) return chosen_nan(a, b);
   const bool negative = a.negative != b.negative;
-  using Kind = WideNumber::Kind;
+  using Kind = ExtendedNumber::Kind;
   if (a.kind == Kind::infinity || b.kind == Kind::infinity) {
     if (a.kind == Kind::zero || b.kind == Kind::zero) return default_nan();
     return infinity(negative);
@@ -177,9 +178,9 @@ WideNumber product(const WideNumber& a, const WideNumber& b) {
   return rounded(negative, multiply(a.significand, b.significand), a.exponent + b.exponent);
 }
 
-WideNumber sum(const WideNumber& a, const WideNumber& b) {
+ExtendedNumber sum(const ExtendedNumber& a, const ExtendedNumber& b) {
   if (is_nan(a) || is_nan(b)) return chosen_nan(a, b);
-  using Kind = WideNumber::Kind;
+  using Kind = ExtendedNumber::Kind;
   if (a.kind == Kind::infinity) {
     if (b.kind == Kind::infinity && a.negative != b.negative) return default_nan();
     return a;
@@ -194,8 +195,8 @@ WideNumber sum(const WideNumber& a, const WideNumber& b) {
 
   const bool a_larger =
       a.exponent != b.exponent ? a.exponent > b.exponent : a.significand >= b.significand;
-  const WideNumber& larger = a_larger ? a : b;
-  const WideNumber& smaller = a_larger ? b : a;
+  const ExtendedNumber& larger = a_larger ? a : b;
+  const ExtendedNumber& smaller = a_larger ? b : a;
   // 62 bits of room below each significand: enough for the rounding to see
   // the exact result through the sticky bit.
   const Uint128 larger_scaled{larger.significand >> 2, larger.significand << 62};
@@ -209,9 +210,9 @@ WideNumber sum(const WideNumber& a, const WideNumber& b) {
   return rounded(larger.negative, total, larger.exponent - 62);
 }
 
-WideNumber negated(WideNumber value) {
+ExtendedNumber negated(ExtendedNumber value) {
   if (!is_nan(value)) value.negative = !value.negative;
   return value;
 }
 
-}  // namespace abacus::wide
+}  // namespace abacus::extended
