@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace abacus {
+// A namespace of its own keeps the commands' short names to this file, which
+// a unity build compiles with others.
+namespace abacus::edit_menu_test {
 namespace {
 
 using enum EditCommand;
@@ -107,4 +109,4 @@ TEST(EditMenu, TheBoxsStateReadsTheSameUnderEveryToolkit) {
 }
 
 }  // namespace
-}  // namespace abacus
+}  // namespace abacus::edit_menu_test
