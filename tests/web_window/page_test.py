@@ -83,17 +83,17 @@ def input_method_results_go_in_as_typed(page):
     # A result the field's filter refuses leaves the field as it was.
     compose(page, "ni", "你")
     wait_for("the composition to end", lambda: page.text(ROSE) == "12", 5)
-    page.press("select_all")
-    page.press("backspace")
+    page.press("CONTROL+a")
+    page.press("BACKSPACE")
     page.click(PEARL)
-    page.press("end")
+    page.press("END")
 
 
 def keys_kept_from_the_browser(page):
     """Enter, Esc and F1 do nothing; F1 opens no help and Alt+D does not
     take the focus to the address bar, it clears."""
     windows = page.window_count()
-    for key in ("enter", "escape", "f1"):
+    for key in ("RETURN", "ESCAPE", "F1"):
         page.press(key)
     check(page.window_count() == windows, "a key opened another window (F1's help?)")
     check(page.text(PEARL) == "523.5" and page.focused_control() == PEARL,
@@ -101,7 +101,7 @@ def keys_kept_from_the_browser(page):
 
 
 def pastes_from_the_clipboard(page):
-    page.press("select_all")
+    page.press("CONTROL+a")
     page.paste("7\r\n8")
     wait_for_text(page, PEARL, "7")
     wait_for_text(page, CRYSTAL, "14")
@@ -109,7 +109,7 @@ def pastes_from_the_clipboard(page):
     # A price list from another program through the menu, opened with
     # Shift+F10 and its entry chosen with J.
     page.set_clipboard("蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n")
-    page.press("shift_f10")
+    page.press("SHIFT+F10")
     entries = wait_for("the context menu", page.menu_items)
     check(any("粘贴价格表" in text for text, _ in entries), f"the menu's entries are {entries!r}")
     page.type("j")
@@ -133,7 +133,7 @@ def pastes_from_the_clipboard(page):
     wait_for_text(page, MUSHROOM, "7")
 
     # 复制全表 puts the whole window on the clipboard, read back from outside.
-    page.press("shift_f10")
+    page.press("SHIFT+F10")
     wait_for("the context menu", page.menu_items)
     page.type("b")
     table = wait_for("the copied table on the clipboard",
@@ -151,12 +151,12 @@ def bad_input(page):
     page.type("9")
     wait_for("the page to answer after a megabyte paste",
              lambda: page.script("return document.activeElement.value.length;") > 1000, 20)
-    page.press("select_all")
-    page.press("backspace")
+    page.press("CONTROL+a")
+    page.press("BACKSPACE")
     # A clipboard with no price list in it gives the note, no error.
     page.set_clipboard("nothing to see here\n")
     page.click(PEARL)
-    page.press("shift_f10")
+    page.press("SHIFT+F10")
     wait_for("the context menu", page.menu_items)
     page.type("j")
     wait_for("the note for a clipboard with no prices", page.notes)
@@ -189,7 +189,7 @@ def window_fits(page, width):
 def pictures(page, artifacts):
     page.open()
     page.type("523")
-    page.press("tab")
+    page.press("TAB")
     for scale in (1, 1.5, 2):
         page.picture(os.path.join(artifacts, f"web-page-scale{scale}.png"), scale=scale)
     # A phone opens the page at its own width: the window scales to fit it.
@@ -197,7 +197,7 @@ def pictures(page, artifacts):
     try:
         page.open()
         page.type("523")
-        page.press("tab")
+        page.press("TAB")
         page.picture(os.path.join(artifacts, "web-page-phone.png"), scale=3, phone=PHONE)
         check(window_fits(page, PHONE[0]), "the window sticks out of a phone's screen")
     finally:
