@@ -42,10 +42,18 @@ def wait_for_text(page, control, text):
 
 def starts_as_the_window(page):
     check(page.title() == TITLE, f"the title is {page.title()!r}, expected {TITLE!r}")
+    label = page.script("return document.getElementById('window').getAttribute('aria-label');")
+    check(label == TITLE, f"the window is labelled {label!r}, expected {TITLE!r}")
     check(page.focused_control() == PEARL, f"the focus starts in {page.focused_control()!r}")
     check(page.text(QUANTITY) == "1", "the quantity does not start as \"1\"")
     controls = page.script("return document.querySelectorAll('#window [data-control]').length;")
     check(controls == 188, f"the page shows {controls} controls, the window 188")
+    fields, hidden = page.script(
+        "const fields = [...document.querySelectorAll('#window input[data-control]')];"
+        "return [fields.length, fields.filter(field => field.getClientRects().length === 0)"
+        ".map(field => field.dataset.control)];")
+    check(fields == 88, f"the page shows {fields} fields, the window 88")
+    check(not hidden, f"fields not shown: {hidden!r}")
 
 
 def typing_ripples(page):
@@ -225,6 +233,11 @@ def turning_a_phone(page):
         page.emulate_phone(None)
 
 
+# A player's first look, which the smoke test of every engine's build takes
+# too (page_smoke_test.py).
+FIRST_LOOK = (starts_as_the_window, typing_ripples, nothing_leaked)
+
+
 class PageAsAPlayerMeetsIt(unittest.TestCase):
     """One browser for all the tests; each part of a session starts where the
     part before it left the page, or from a fresh page after a failure."""
@@ -249,9 +262,9 @@ class PageAsAPlayerMeetsIt(unittest.TestCase):
                     raise
 
     def test_a_players_session(self):
-        self.play(starts_as_the_window, typing_ripples, input_method_results_go_in_as_typed,
+        self.play(*FIRST_LOOK[:-1], input_method_results_go_in_as_typed,
                   keys_kept_from_the_browser, pastes_from_the_clipboard, bad_input, quick_clear,
-                  nothing_leaked)
+                  *FIRST_LOOK[-1:])
 
     def test_pictures_and_a_turned_phone(self):
         if self.engine != "chromium":
