@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "win32_window/field_control.h"
-#include "win32_window/price_list_clipboard.h"
 #include "win32_window/wide_text.h"
+#include "window_model/price_list.h"
 
 namespace abacus::test {
 namespace {
