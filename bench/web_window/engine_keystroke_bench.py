@@ -70,7 +70,7 @@ def keystroke_times(page, selector, rounds):
         before = page.script("return [...document.querySelectorAll('input')].map(f => f.value);")
         page.script("window.__abacusKeys.length = 0;")
         if round_number % 2:
-            page.press("backspace")
+            page.press("BACKSPACE")
         else:
             page.type("7")
         key = wait_for("the key shown", lambda: page.script(

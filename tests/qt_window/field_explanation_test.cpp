@@ -110,7 +110,7 @@ class SharedExplanationCases : public FieldExplanationTest,
 // in the tooltip and in the accessible description.
 TEST_P(SharedExplanationCases, TheWorkingNeverShowsAResultTheFieldDoesNotHold) {
   const SharedExplanationCase& row = GetParam();
-  run(row.field, row.steps);
+  run(row.steps);
   if (HasFatalFailure()) return;
   const QString working = QString::fromStdString(explain_field(fields(), row.field));
   const QStringList lines = working.split(QLatin1Char('\n'));

@@ -211,21 +211,12 @@ TEST_F(MainWindowBuild, DestroyingTheWindowWithATidyPendingReachesNoStore) {
   EXPECT_EQ(writes_.size(), writes_before);
 }
 
-class DamagedDescription : public ::testing::TestWithParam<DescriptionDamageCase> {};
+}  // namespace
 
-// The shared damage cases (window_model's description_damage_cases.h).
-TEST_P(DamagedDescription, CannotBeBuiltAndTheErrorNamesTheFault) {
-  const auto rows = damaged_description(GetParam());
-  try {
-    QtMainWindow window(rows);
-    ADD_FAILURE() << "the window was built";
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().fault), std::string::npos) << error.what();
-  }
+// The damaged descriptions (window_model's description_damage_test.cpp) meet
+// the window's build.
+void build_from_description(std::span<const ControlDescription> rows) {
+  const QtMainWindow window(rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, DamagedDescription, ::testing::ValuesIn(kDescriptionDamageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
 }  // namespace abacus

@@ -182,12 +182,12 @@ class PriceListRoundTripTest : public SharedStepsTest,
 // The shared round trips (window_model's price_list_round_trips.h).
 TEST_P(PriceListRoundTripTest, CopyQuickClearPasteGivesBackEveryText) {
   const auto state = test_support::random_player_steps(GetParam().seed, GetParam().steps);
-  run(kPearl, price_list_player_steps(state));
+  run(price_list_player_steps(state));
   const Texts before = all_texts();
-  run(kPearl, EditStep{EditAction::copy_table});
-  run(kPearl, EditStep{EditAction::alt_chord, "d"});
+  run(session::menu(EditCommand::copy_price_list));
+  run(session::alt("d"));
   ASSERT_NE(all_texts(), before);
-  run(kPearl, EditStep{EditAction::paste_table});
+  run(session::menu(EditCommand::paste_price_list));
   EXPECT_EQ(all_texts(), before);
 }
 

@@ -1,76 +1,25 @@
 // The Qt window for the session tests that every front end runs
-// (tests/window_model/session/front_end_session_test.cpp): key presses and
-// clicks sent in-process.
+// (tests/window_model/session/front_end_session_test.cpp), through the Qt
+// window's interpreter of the steps (shared_steps.h).
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "qt_window/main_window.h"
-#include "session/front_end.h"
-#include "window_test_support.h"
+#include "shared_steps.h"
+#include "window_model/session/front_end.h"
 
 namespace abacus::session {
 namespace {
-
-QString to_qstring(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::pair<Qt::Key, Qt::KeyboardModifiers> qt_key(Key key) {
-  switch (key) {
-    case Key::backspace:
-      return {Qt::Key_Backspace, Qt::NoModifier};
-    case Key::erase:
-      return {Qt::Key_Delete, Qt::NoModifier};
-    case Key::home:
-      return {Qt::Key_Home, Qt::NoModifier};
-    case Key::end:
-      return {Qt::Key_End, Qt::NoModifier};
-    case Key::left:
-      return {Qt::Key_Left, Qt::NoModifier};
-    case Key::right:
-      return {Qt::Key_Right, Qt::NoModifier};
-    case Key::shift_home:
-      return {Qt::Key_Home, Qt::ShiftModifier};
-    case Key::shift_end:
-      return {Qt::Key_End, Qt::ShiftModifier};
-    case Key::shift_left:
-      return {Qt::Key_Left, Qt::ShiftModifier};
-    case Key::shift_right:
-      return {Qt::Key_Right, Qt::ShiftModifier};
-    case Key::select_all:
-      return {Qt::Key_A, Qt::ControlModifier};
-    case Key::cut:
-      return {Qt::Key_X, Qt::ControlModifier};
-    case Key::copy:
-      return {Qt::Key_C, Qt::ControlModifier};
-    case Key::paste:
-      return {Qt::Key_V, Qt::ControlModifier};
-    case Key::undo:
-      return {Qt::Key_Z, Qt::ControlModifier};
-    case Key::redo:
-      return {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier};
-    case Key::tab:
-      return {Qt::Key_Tab, Qt::NoModifier};
-    case Key::shift_tab:
-      return {Qt::Key_Tab, Qt::ShiftModifier};
-    case Key::alt_d:
-      return {Qt::Key_D, Qt::AltModifier};
-  }
-  return {Qt::Key_unknown, Qt::NoModifier};
-}
 
 class QtSessionWindow final : public SessionWindow {
  public:
@@ -80,7 +29,8 @@ class QtSessionWindow final : public SessionWindow {
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    QApplication::clipboard()->setText(to_qstring(kStartingClipboard));
+    QApplication::clipboard()->setText(
+        QString::fromUtf8(kStartingClipboard.data(), kStartingClipboard.size()));
     fields_.clear();
     for (FieldIndex field = 0; field < window_->calculator().fields().size(); ++field) {
       fields_.push_back(qobject_cast<QLineEdit*>(
@@ -88,47 +38,7 @@ class QtSessionWindow final : public SessionWindow {
     }
   }
 
-  void play(const Step& step) override {
-    switch (step.kind) {
-      case StepKind::click: {
-        QWidget* control =
-            control_named(*window_, control_names_.at(static_cast<std::size_t>(step.target)));
-        // Two clicks in one place would make a double click.
-        const QPoint at = control->rect().center() + QPoint(left_of_centre_ ? -6 : 6, 0);
-        left_of_centre_ = !left_of_centre_;
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
-        return;
-      }
-      case StepKind::type:
-        for (const QChar character : to_qstring(step.text)) {
-          // QTest maps only ASCII to keys; other characters come as the
-          // key an input method's keyboard layout sends: its text alone.
-          if (character.unicode() < 0x80) {
-            QTest::keyClick(QApplication::focusWidget(), static_cast<char>(character.unicode()));
-          } else {
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
-                                QString(character), Qt::NoModifier);
-          }
-        }
-        return;
-      case StepKind::key: {
-        const auto [key, modifiers] = qt_key(step.key);
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        return;
-      }
-      case StepKind::paste:
-        QApplication::clipboard()->setText(to_qstring(step.text));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        return;
-      case StepKind::paste_megabyte:
-        QApplication::clipboard()->setText(to_qstring(megabyte_text()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        return;
-      case StepKind::menu:
-        choose(menu_accelerator(step.target));
-        return;
-    }
-  }
+  void play(const Step& step) override { steps_.play(*window_, step); }
 
   Snapshot snapshot() override {
     Snapshot shown;
@@ -148,28 +58,9 @@ class QtSessionWindow final : public SessionWindow {
   }
 
  private:
-  // Opens the focused field's menu as the keyboard does and presses the
-  // entry's accelerator; a menu that does not close on it (the entry is
-  // missing or disabled) is closed with Escape.
-  void choose(char accelerator) {
-    QWidget* box = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit*>(box) == nullptr) return;
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            box->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(box, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no menu opened";
-    QTest::keyClick(menu, static_cast<Qt::Key>(Qt::Key_A + (accelerator - 'A')));
-    if (QApplication::activePopupWidget() != nullptr) {
-      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    }
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-  }
-
   std::unique_ptr<QtMainWindow> window_;
   std::vector<QLineEdit*> fields_;
-  const std::vector<std::string> control_names_ = control_names();
-  bool left_of_centre_ = false;
+  QtSteps steps_;
 };
 
 class QtFrontEnd final : public FrontEnd {

@@ -17,7 +17,7 @@ TEST_P(SharedEditCases, EndWithTheExpectedTextFocusAndNotifications) {
   const SharedEditCase& edit_case = GetParam();
   focus_at_end(edit_case.field.name());
   writes_.clear();
-  run(edit_case.field, edit_case.steps);
+  run(edit_case.steps);
   if (HasFatalFailure()) return;
   EXPECT_EQ(text(edit_case.field.name()), to_qstring(edit_case.expected_text));
   EXPECT_EQ(focused(), control(edit_case.expected_focus.name()))

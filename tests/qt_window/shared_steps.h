@@ -1,118 +1,194 @@
 #pragma once
 
-// The steps of the shared tables (tests/window_model/shared_edit_cases.h),
-// taken in the Qt window with real key presses and clicks.
+// The Qt window's one interpreter of the steps (session/session_step.h):
+// the shared tables' and the random sessions', taken with real key presses
+// and clicks sent in-process.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "window_model/shared_edit_cases.h"
+#include "window_model/session/session_step.h"
 #include "window_test_support.h"
 
 namespace abacus {
 
+class QtSteps {
+ public:
+  // Takes the step in `window`, which is shown and active.
+  void play(QtMainWindow& window, const session::Step& step) {
+    using session::StepKind;
+    // Keys go where the focus is; with nothing focused (the window gone)
+    // the step has failed.
+    const bool by_keys = step.kind != StepKind::click && step.kind != StepKind::focus &&
+                         step.kind != StepKind::write && step.kind != StepKind::menu;
+    QWidget* focused = QApplication::focusWidget();
+    if (by_keys) {
+      ASSERT_NE(focused, nullptr) << "no control has the focus";
+    }
+    switch (step.kind) {
+      case StepKind::click: {
+        QWidget* control = control_named(window, step.control);
+        ASSERT_NE(control, nullptr) << "no control named " << step.control;
+        // Two clicks in one place would make a double click.
+        const QPoint at = control->rect().center() + QPoint(left_of_centre_ ? -6 : 6, 0);
+        left_of_centre_ = !left_of_centre_;
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+        return;
+      }
+      case StepKind::type:
+        for (const QChar character : qstring_of(step.text)) {
+          // QTest maps only ASCII to keys; other characters come as the
+          // key an input method's keyboard layout sends: its text alone.
+          if (character.unicode() < 0x80) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<char>(character.unicode()));
+          } else {
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
+          }
+        }
+        return;
+      case StepKind::key: {
+        const auto [key, modifiers] = qt_key(step.key);
+        QTest::keyClick(focused, key, modifiers);
+        return;
+      }
+      case StepKind::alt:
+        ASSERT_EQ(step.text.size(), 1U);
+        QTest::keyClick(focused, static_cast<Qt::Key>(QChar(step.text.front()).toUpper().unicode()),
+                        Qt::AltModifier);
+        return;
+      case StepKind::paste:
+        QApplication::clipboard()->setText(qstring_of(step.text));
+        QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+        return;
+      case StepKind::paste_megabyte:
+        QApplication::clipboard()->setText(qstring_of(session::megabyte_text()));
+        QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+        return;
+      case StepKind::menu:
+        choose(session::menu_accelerator(step.command));
+        return;
+      case StepKind::input_method: {
+        QInputMethodEvent commit;
+        commit.setCommitString(qstring_of(step.text));
+        QApplication::sendEvent(focused, &commit);
+        return;
+      }
+      case StepKind::focus: {
+        auto* box = qobject_cast<QLineEdit*>(control_named(window, step.control));
+        ASSERT_NE(box, nullptr) << "no field named " << step.control;
+        box->setFocus(Qt::OtherFocusReason);
+        box->end(false);
+        return;
+      }
+      case StepKind::write:
+        window.calculator().fields().write(step.control, step.text);
+        return;
+    }
+    FAIL() << "a step this interpreter does not know";
+  }
+
+  // Takes the steps in order; stops at the first that fails.
+  void play(QtMainWindow& window, std::span<const session::Step> steps) {
+    for (const session::Step& step : steps) {
+      play(window, step);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+
+ private:
+  static QString qstring_of(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+
+  static std::pair<Qt::Key, Qt::KeyboardModifiers> qt_key(session::Key key) {
+    using session::Key;
+    switch (key) {
+      case Key::backspace:
+        return {Qt::Key_Backspace, Qt::NoModifier};
+      case Key::erase:
+        return {Qt::Key_Delete, Qt::NoModifier};
+      case Key::home:
+        return {Qt::Key_Home, Qt::NoModifier};
+      case Key::end:
+        return {Qt::Key_End, Qt::NoModifier};
+      case Key::left:
+        return {Qt::Key_Left, Qt::NoModifier};
+      case Key::right:
+        return {Qt::Key_Right, Qt::NoModifier};
+      case Key::shift_home:
+        return {Qt::Key_Home, Qt::ShiftModifier};
+      case Key::shift_end:
+        return {Qt::Key_End, Qt::ShiftModifier};
+      case Key::shift_left:
+        return {Qt::Key_Left, Qt::ShiftModifier};
+      case Key::shift_right:
+        return {Qt::Key_Right, Qt::ShiftModifier};
+      case Key::select_all:
+        return {Qt::Key_A, Qt::ControlModifier};
+      case Key::cut:
+        return {Qt::Key_X, Qt::ControlModifier};
+      case Key::copy:
+        return {Qt::Key_C, Qt::ControlModifier};
+      case Key::paste:
+        return {Qt::Key_V, Qt::ControlModifier};
+      case Key::undo:
+        return {Qt::Key_Z, Qt::ControlModifier};
+      case Key::redo:
+        return {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier};
+      case Key::tab:
+        return {Qt::Key_Tab, Qt::NoModifier};
+      case Key::shift_tab:
+        return {Qt::Key_Tab, Qt::ShiftModifier};
+      case Key::enter:
+        return {Qt::Key_Return, Qt::NoModifier};
+      case Key::keypad_enter:
+        return {Qt::Key_Enter, Qt::NoModifier};
+      case Key::escape:
+        return {Qt::Key_Escape, Qt::NoModifier};
+      case Key::f1:
+        return {Qt::Key_F1, Qt::NoModifier};
+    }
+    return {Qt::Key_unknown, Qt::NoModifier};
+  }
+
+  // Opens the focused field's menu as the keyboard does and presses the
+  // entry's accelerator; a menu that does not close on it (the entry is
+  // missing or disabled) is closed with Escape.
+  static void choose(char accelerator) {
+    QWidget* box = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(box) == nullptr) return;
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    QTest::keyClick(menu, static_cast<Qt::Key>(Qt::Key_A + (accelerator - 'A')));
+    if (QApplication::activePopupWidget() != nullptr) {
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  }
+
+  bool left_of_centre_ = false;
+};
+
+// A window test that takes the steps of the shared tables.
 class SharedStepsTest : public FieldMenuTest {
  protected:
   static QString to_qstring(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
 
-  // Takes the step; `field` is the case's own field.
-  void run(Field field, const EditStep& step) {
-    // Keys go where the focus is; with nothing focused (the window gone)
-    // the case has failed.
-    const bool by_keys =
-        step.action != EditAction::program_write && step.action != EditAction::focus &&
-        step.action != EditAction::click_field && step.action != EditAction::click_button;
-    if (by_keys) {
-      ASSERT_NE(focused(), nullptr) << "no control has the focus";
-    }
-    switch (step.action) {
-      case EditAction::type:
-        type(to_qstring(step.text));
-        return;
-      case EditAction::paste:
-        QApplication::clipboard()->setText(to_qstring(step.text));
-        press(Qt::Key_V, Qt::ControlModifier);
-        return;
-      case EditAction::program_write:
-        fields().write(field.index(), step.text);
-        return;
-      case EditAction::input_method: {
-        QInputMethodEvent commit;
-        commit.setCommitString(to_qstring(step.text));
-        QApplication::sendEvent(focused(), &commit);
-        return;
-      }
-      case EditAction::alt_chord:
-        ASSERT_EQ(step.text.size(), 1U);
-        press(static_cast<Qt::Key>(QChar(step.text.front()).toUpper().unicode()), Qt::AltModifier);
-        return;
-      case EditAction::tab:
-        press(Qt::Key_Tab);
-        return;
-      case EditAction::shift_tab:
-        press(Qt::Key_Tab, Qt::ShiftModifier);
-        return;
-      case EditAction::select_all:
-        press(Qt::Key_A, Qt::ControlModifier);
-        return;
-      case EditAction::home:
-        press(Qt::Key_Home);
-        return;
-      case EditAction::backspace:
-        press(Qt::Key_Backspace);
-        return;
-      case EditAction::forward_delete:
-        press(Qt::Key_Delete);
-        return;
-      case EditAction::cut:
-        press(Qt::Key_X, Qt::ControlModifier);
-        return;
-      case EditAction::undo:
-        press(Qt::Key_Z, Qt::ControlModifier);
-        return;
-      case EditAction::enter:
-        press(Qt::Key_Return);
-        return;
-      case EditAction::keypad_enter:
-        press(Qt::Key_Enter);
-        return;
-      case EditAction::escape:
-        press(Qt::Key_Escape);
-        return;
-      case EditAction::f1:
-        press(Qt::Key_F1);
-        return;
-      case EditAction::focus:
-        focus_at_end(step.field.name());
-        return;
-      case EditAction::click_field:
-        QTest::mouseClick(edit(step.field.name()), Qt::LeftButton);
-        return;
-      case EditAction::click_button:
-        QTest::mouseClick(control(kQuickClearButton), Qt::LeftButton);
-        return;
-      case EditAction::copy_table:
-        choose(Qt::Key_B);
-        return;
-      case EditAction::paste_table:
-        choose(Qt::Key_J);
-        return;
-    }
-    FAIL() << "a step this runner does not know";
-  }
-
-  // Takes the steps in order; stops at the first that fails.
-  void run(Field field, std::span<const EditStep> steps) {
-    for (const EditStep& step : steps) {
-      run(field, step);
-      if (HasFatalFailure()) return;
-    }
-  }
+  void run(const session::Step& step) { steps_.play(*window_, step); }
+  void run(std::span<const session::Step> steps) { steps_.play(*window_, steps); }
 
   std::vector<std::string> all_texts() {
     std::vector<std::string> texts;
@@ -121,6 +197,9 @@ class SharedStepsTest : public FieldMenuTest {
     }
     return texts;
   }
+
+ private:
+  QtSteps steps_;
 };
 
 }  // namespace abacus

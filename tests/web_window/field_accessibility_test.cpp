@@ -15,6 +15,7 @@
 #include "cost_model/calculator.h"
 #include "cost_model/explanation.h"
 #include "page_channel.h"
+#include "page_steps.h"
 #include "window_model/accessible_name.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_description.h"
@@ -122,7 +123,7 @@ void expect_workings_as_the_focus_reaches_them(const Calculator& calculator) {
       differ(differences, name, "description", shown.description, as_one_line(working));
       differ(differences, name, "tooltip", shown.title, working);
     }
-    web_page::ask("key", {"tab"});
+    web_page::play(session::press(session::Key::tab));
   }
   EXPECT_EQ(differences, "");
 }
@@ -138,8 +139,8 @@ TEST(FieldAccessibility, WorkingsFollowATypedPrice) {
   web_page::ask("open");
   const std::string_view pearl = "编辑框_魔法珍珠";
   web_page::ask("type", {"5"});
-  web_page::ask("key", {"shift_tab"});
-  web_page::ask("key", {"tab"});
+  web_page::play(session::press(session::Key::shift_tab));
+  web_page::play(session::press(session::Key::tab));
   Calculator calculator;
   const FieldIndex field = calculator.fields().index_of(pearl);
   calculator.fields().user_change(field, "5");

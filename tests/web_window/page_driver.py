@@ -55,34 +55,10 @@ QUANTITY = "编辑框_数量"
 PHONE = (390, 844)
 HERE = pathlib.Path(__file__).resolve().parent
 
-# The session steps' keys (tests/window_model/session/session_step.h), as
-# WebDriver's keys with their modifiers held.
-KEYS = {
-    "backspace": ([], Keys.BACKSPACE),
-    "erase": ([], Keys.DELETE),
-    "home": ([], Keys.HOME),
-    "end": ([], Keys.END),
-    "left": ([], Keys.ARROW_LEFT),
-    "right": ([], Keys.ARROW_RIGHT),
-    "shift_home": ([Keys.SHIFT], Keys.HOME),
-    "shift_end": ([Keys.SHIFT], Keys.END),
-    "shift_left": ([Keys.SHIFT], Keys.ARROW_LEFT),
-    "shift_right": ([Keys.SHIFT], Keys.ARROW_RIGHT),
-    "select_all": ([Keys.CONTROL], "a"),
-    "cut": ([Keys.CONTROL], "x"),
-    "copy": ([Keys.CONTROL], "c"),
-    "paste": ([Keys.CONTROL], "v"),
-    "undo": ([Keys.CONTROL], "z"),
-    "redo": ([Keys.CONTROL, Keys.SHIFT], "z"),
-    "tab": ([], Keys.TAB),
-    "shift_tab": ([Keys.SHIFT], Keys.TAB),
-    "alt_d": ([Keys.ALT], "d"),
-    "shift_f10": ([Keys.SHIFT], Keys.F10),
-    "escape": ([], Keys.ESCAPE),
-    "enter": ([], Keys.RETURN),
-    "keypad_enter": ([], Keys.ENTER),
-    "f1": ([], Keys.F1),
-}
+# Keys go by WebDriver's names (selenium's Keys: "HOME", "ARROW_LEFT"), a
+# character standing for itself; a chord joins its modifiers and its key
+# with "+" ("CONTROL+SHIFT+z"), as the step table writes them
+# (tests/window_model/session/session_step.h, kKeyNames).
 ALT = Keys.ALT
 
 # Records what the page does, from before its own script runs: every
@@ -525,8 +501,10 @@ class Page:
 
     # ---- real input
 
-    def press(self, key_name):
-        modifiers, key = KEYS[key_name]
+    def press(self, chord):
+        """Presses a chord, such as "SHIFT+F10" or "CONTROL+a"."""
+        *modifiers, key = [name if len(name) == 1 else getattr(Keys, name)
+                           for name in chord.split("+")]
         self.engine.keys([("down", modifier) for modifier in modifiers]
                          + [("down", key), ("up", key)]
                          + [("up", modifier) for modifier in reversed(modifiers)])
@@ -556,7 +534,7 @@ class Page:
 
     def paste(self, text):
         self.set_clipboard(text)
-        self.press("paste")
+        self.press("CONTROL+v")
 
     def click_element(self, selector, offset_x=0, button="left"):
         """A click of the mouse at the centre of the element that the CSS
@@ -582,13 +560,15 @@ class Page:
     def choose_from_menu(self, accelerator):
         """Opens the focused field's menu from the keyboard and presses an
         entry's accelerator; a menu that stays open (a disabled entry) is
-        closed with Escape."""
-        self.press("shift_f10")
+        closed with Escape. Whether the entry was chosen."""
+        self.press("SHIFT+F10")
         wait_for("the context menu", self.menu_items)
         self.type(accelerator.lower())
-        if self.menu_items():
-            self.press("escape")
+        chosen = not self.menu_items()
+        if not chosen:
+            self.press("ESCAPE")
         wait_for("the menu to close", lambda: not self.menu_items())
+        return chosen
 
     # ---- program writes and notifications
 

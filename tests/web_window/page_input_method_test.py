@@ -75,12 +75,12 @@ class InputMethod(unittest.TestCase):
         if field == TOTAL:
             page.type("2")  # a product into the first field: a total to show
         page.click(field)
-        page.press("select_all")
+        page.press("CONTROL+a")
         if before:
             page.type(before)
         else:
-            page.press("backspace")
-        page.press("end")
+            page.press("BACKSPACE")
+        page.press("END")
         wait_for(f"{before!r} in {field}", lambda: page.text(field) == (
             before or page.text(field)), 5)
         page.watch(field)
@@ -112,7 +112,7 @@ class InputMethod(unittest.TestCase):
                       f" typing {by_keys['written']}")
                 if composed["texts"][field] != before:
                     # One step in the field's history: one Undo takes it out.
-                    page.press("undo")
+                    page.press("CONTROL+z")
                     check(page.text(field) == before,
                           f"{name}: Undo left {page.text(field)!r}, not {before!r}")
         errors = page.console_errors()

@@ -328,7 +328,7 @@ def pictures(page, folder):
         emulate(page, screen, touch_screen)
         page.open()
         page.type("523")
-        page.press("tab")
+        page.press("TAB")
         page.cdp("Emulation.setDeviceMetricsOverride", {
             "width": screen[0], "height": screen[1], "deviceScaleFactor": 1,
             "mobile": touch_screen})

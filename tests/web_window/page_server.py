@@ -24,7 +24,7 @@ import sys
 import traceback
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import ALT, ENGINES, KEYS, Page, wait_for  # noqa: E402 (after the line above)
+from page_driver import ALT, ENGINES, Page, wait_for  # noqa: E402 (after the line above)
 
 
 def read_field(stream):
@@ -74,10 +74,8 @@ class Server:
         self.page.type(text)
         return []
 
-    def key(self, name):
-        if name not in KEYS:
-            raise ValueError(f"no key {name!r}")
-        self.page.press(name)
+    def key(self, chord):
+        self.page.press(chord)
         return []
 
     def paste(self, text):
@@ -89,14 +87,11 @@ class Server:
         return []
 
     def menu(self, accelerator):
-        self.page.choose_from_menu(accelerator)
-        return []
-
-    def paste_table(self):
-        """粘贴价格表 from the focused field's menu; done when its note
-        shows, since the page reads the clipboard in the background."""
-        self.page.choose_from_menu("J")
-        wait_for("the paste's note", self.page.notes)
+        """An entry of the focused field's menu; 粘贴价格表 (J) is done
+        when its note shows, since the page reads the clipboard in the
+        background."""
+        if self.page.choose_from_menu(accelerator) and accelerator == "J":
+            wait_for("the paste's note", self.page.notes)
         return []
 
     def alt(self, character):

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """One look at the built page in one browser engine, as a player opens it:
-from disk, offline. It must show the window with its 88 fields, have the
-focus in a field, ripple a typed price into other fields, request nothing
-but itself, store nothing and log no error or warning.
+from disk, offline. The first parts of page_test.py's player (FIRST_LOOK):
+the window with its title, its 88 fields shown and the focus in the first,
+a typed price that ripples into the products, and nothing requested but
+itself, nothing stored and no error or warning logged.
 
     page_smoke_test.py [--engine chromium|firefox|webkit] <page.html>
 
@@ -14,9 +15,8 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import ENGINES, Page, wait_for  # noqa: E402 (after the line above)
-
-FIELDS = 88
+from page_driver import ENGINES, Page  # noqa: E402 (after the line above)
+from page_test import FIRST_LOOK  # noqa: E402
 
 
 class PageSmoke(unittest.TestCase):
@@ -27,37 +27,12 @@ class PageSmoke(unittest.TestCase):
         self.page = Page(self.page_path, width=1024, height=768, engine=self.engine)
         self.addCleanup(self.page.close)
 
-    def fields(self):
-        return self.page.script(
-            "return Object.fromEntries([...document.querySelectorAll('#window input[data-control]')]"
-            ".map(field => [field.dataset.control, field.value]));")
-
     def test_opens_shows_the_window_and_ripples_a_price_without_leaking(self):
         self.page.open()
-        title = self.page.title()
-        self.assertNotEqual(title, "")
-        self.assertEqual(title, self.page.script(
-            "return document.getElementById('window').getAttribute('aria-label');"))
-        before = self.fields()
-        self.assertEqual(len(before), FIELDS)
-        hidden = self.page.script(
-            "return [...document.querySelectorAll('#window input[data-control]')]"
-            ".filter(field => field.getClientRects().length === 0).length;")
-        self.assertEqual(hidden, 0, "a field is not shown")
-        focused = self.page.focused_control()
-        self.assertIn(focused, before, "no field has the focus at load")
-
-        self.page.type("5")
-
-        def rippled():
-            now = self.fields()
-            names = [name for name in now if now[name] != before[name]]
-            return names if len(names) >= 2 else None
-        changed = wait_for("the typed price to ripple into other fields", rippled)
-        self.assertIn(focused, changed)
-        self.assertEqual(self.page.leaks(), [])
-        print(f"{self.engine}: the page shows {FIELDS} fields; a price in {focused} changed "
-              f"{len(changed)} fields; no request, nothing stored, no console error")
+        for part in FIRST_LOOK:
+            with self.subTest(part.__name__):
+                part(self.page)
+        print(f"{self.engine}: " + ", ".join(part.__name__ for part in FIRST_LOOK))
 
 
 def main():

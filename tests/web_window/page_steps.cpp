@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "page_channel.h"
-#include "window_model/window_description.h"
 
 namespace abacus::web_page {
 namespace {
 
-void press(std::string_view key) {
-  ask("key", {key});
-}
+using session::StepKind;
 
-void write(Field field, std::string_view text) {
-  if (ask("write", {field.name(), text}) != std::vector<std::string>{"unsupported"}) return;
+void write(std::string_view field, std::string_view text) {
+  if (ask("write", {field, text}) != std::vector<std::string>{"unsupported"}) return;
   // Without a way in for a test, the empty text is the quick clear's write,
   // which it makes into every field; other texts cannot be written from
   // outside.
@@ -25,82 +22,50 @@ void write(Field field, std::string_view text) {
 
 }  // namespace
 
-void run(Field field, const EditStep& step) {
-  switch (step.action) {
-    case EditAction::type:
+void play(const session::Step& step) {
+  switch (step.kind) {
+    case StepKind::click:
+      ask("click", {step.control});
+      return;
+    case StepKind::type:
       ask("type", {step.text});
       return;
-    case EditAction::paste:
-      ask("paste", {step.text});
+    case StepKind::key:
+      // The chord as WebDriver names its keys: the server needs no names of
+      // its own.
+      ask("key", {session::key_name(step.key).chord});
       return;
-    case EditAction::program_write:
-      write(field, step.text);
-      return;
-    case EditAction::input_method:
-      ask("input_method", {step.text});
-      return;
-    case EditAction::alt_chord:
+    case StepKind::alt:
       ASSERT_EQ(step.text.size(), 1U);
       ask("alt", {step.text});
       return;
-    case EditAction::tab:
-      press("tab");
+    case StepKind::paste:
+      ask("paste", {step.text});
       return;
-    case EditAction::shift_tab:
-      press("shift_tab");
+    case StepKind::paste_megabyte:
+      ask("paste", {session::megabyte_text()});
       return;
-    case EditAction::select_all:
-      press("select_all");
+    case StepKind::menu: {
+      const char accelerator = session::menu_accelerator(step.command);
+      ask("menu", {std::string_view(&accelerator, 1)});
       return;
-    case EditAction::home:
-      press("home");
+    }
+    case StepKind::input_method:
+      ask("input_method", {step.text});
       return;
-    case EditAction::backspace:
-      press("backspace");
+    case StepKind::focus:
+      ask("focus_at_end", {step.control});
       return;
-    case EditAction::forward_delete:
-      press("erase");
-      return;
-    case EditAction::cut:
-      press("cut");
-      return;
-    case EditAction::undo:
-      press("undo");
-      return;
-    case EditAction::enter:
-      press("enter");
-      return;
-    case EditAction::keypad_enter:
-      press("keypad_enter");
-      return;
-    case EditAction::escape:
-      press("escape");
-      return;
-    case EditAction::f1:
-      press("f1");
-      return;
-    case EditAction::focus:
-      ask("focus_at_end", {step.field.name()});
-      return;
-    case EditAction::click_field:
-      ask("click", {step.field.name()});
-      return;
-    case EditAction::click_button:
-      ask("click", {kQuickClearButton});
-      return;
-    case EditAction::copy_table:
-      ask("menu", {"B"});
-      return;
-    case EditAction::paste_table:
-      ask("paste_table");
+    case StepKind::write:
+      write(step.control, step.text);
       return;
   }
-  FAIL() << "a step this runner does not know";
+  FAIL() << "a step this interpreter does not know";
 }
 
-void run(Field field, std::span<const EditStep> steps) {
-  for (const EditStep& step : steps) {
-    run(field, step);
+void play(std::span<const session::Step> steps) {
+  for (const session::Step& step : steps) {
+    play(step);
     if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
   }
 }

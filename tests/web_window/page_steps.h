@@ -1,24 +1,24 @@
 #pragma once
 
-// The steps of the shared tables (tests/window_model/shared_edit_cases.h),
-// taken in the page in Chromium with real key presses, clicks and X
-// clipboard pastes, through the page server.
+// The page's one interpreter of the steps (session/session_step.h): the
+// shared tables' and the random sessions', taken in the page in a browser
+// with real key presses, clicks and X clipboard pastes, through the page
+// server.
 
 #include <span>
 #include <string>
 #include <vector>
 
-#include "window_model/shared_edit_cases.h"
+#include "window_model/session/session_step.h"
 
 namespace abacus::web_page {
 
-// Takes the step; `field` is the case's own field. A program's write of a
-// text the page lets no test make skips the test (GTEST_SKIP); the caller
-// stops at IsSkipped().
-void run(Field field, const EditStep& step);
+// Takes the step. A program's write of a text the page lets no test make
+// skips the test (GTEST_SKIP); the caller stops at IsSkipped().
+void play(const session::Step& step);
 
 // Takes the steps in order; stops at the first that fails or skips.
-void run(Field field, std::span<const EditStep> steps);
+void play(std::span<const session::Step> steps);
 
 // Every field's text, in the calculator's order.
 std::vector<std::string> all_texts();

@@ -42,10 +42,18 @@ def wait_for_text(page, control, text):
 
 def starts_as_the_window(page):
     check(page.title() == TITLE, f"the title is {page.title()!r}, expected {TITLE!r}")
+    label = page.script("return document.getElementById('window').getAttribute('aria-label');")
+    check(label == TITLE, f"the window is labelled {label!r}, expected {TITLE!r}")
     check(page.focused_control() == PEARL, f"the focus starts in {page.focused_control()!r}")
     check(page.text(QUANTITY) == "1", "the quantity does not start as \"1\"")
     controls = page.script("return document.querySelectorAll('#window [data-control]').length;")
     check(controls == 188, f"the page shows {controls} controls, the window 188")
+    fields, hidden = page.script(
+        "const fields = [...document.querySelectorAll('#window input[data-control]')];"
+        "return [fields.length, fields.filter(field => field.getClientRects().length === 0)"
+        ".map(field => field.dataset.control)];")
+    check(fields == 88, f"the page shows {fields} fields, the window 88")
+    check(not hidden, f"fields not shown: {hidden!r}")
 
 
 def typing_ripples(page):
@@ -84,17 +92,17 @@ def input_method_results_go_in_as_typed(page):
     # A result the field's filter refuses leaves the field as it was.
     compose(page, "ni", "你")
     wait_for("the composition to end", lambda: page.text(ROSE) == "12", 5)
-    page.press("select_all")
-    page.press("backspace")
+    page.press("CONTROL+a")
+    page.press("BACKSPACE")
     page.click(PEARL)
-    page.press("end")
+    page.press("END")
 
 
 def keys_kept_from_the_browser(page):
     """Enter, Esc and F1 do nothing; F1 opens no help and Alt+D does not
     take the focus to the address bar, it clears."""
     windows = page.window_count()
-    for key in ("enter", "escape", "f1"):
+    for key in ("RETURN", "ESCAPE", "F1"):
         page.press(key)
     check(page.window_count() == windows, "a key opened another window (F1's help?)")
     check(page.text(PEARL) == "523.5" and page.focused_control() == PEARL,
@@ -103,14 +111,14 @@ def keys_kept_from_the_browser(page):
 
 def pastes_from_the_clipboard(page):
     # Undo takes back the paste alone, not the typing before it.
-    page.press("select_all")
+    page.press("CONTROL+a")
     page.type("12")
     page.paste("5")
     wait_for_text(page, PEARL, "125")
-    page.press("undo")
+    page.press("CONTROL+z")
     wait_for_text(page, PEARL, "12")
 
-    page.press("select_all")
+    page.press("CONTROL+a")
     page.paste("7\r\n8")
     wait_for_text(page, PEARL, "7")
     wait_for_text(page, CRYSTAL, "14")
@@ -118,7 +126,7 @@ def pastes_from_the_clipboard(page):
     # A price list from another program through the menu, opened with
     # Shift+F10 and its entry chosen with J.
     page.set_clipboard("蜂蜜：12\n专家ＨＰ = 300\n今天的价格\n")
-    page.press("shift_f10")
+    page.press("SHIFT+F10")
     entries = wait_for("the context menu", page.menu_items)
     check(any("粘贴价格表" in text for text, _ in entries), f"the menu's entries are {entries!r}")
     page.type("j")
@@ -142,7 +150,7 @@ def pastes_from_the_clipboard(page):
     wait_for_text(page, MUSHROOM, "7")
 
     # 复制全表 puts the whole window on the clipboard, read back from outside.
-    page.press("shift_f10")
+    page.press("SHIFT+F10")
     wait_for("the context menu", page.menu_items)
     page.type("b")
     table = wait_for("the copied table on the clipboard",
@@ -160,12 +168,12 @@ def bad_input(page):
     page.type("9")
     wait_for("the page to answer after a megabyte paste",
              lambda: page.script("return document.activeElement.value.length;") > 1000, 20)
-    page.press("select_all")
-    page.press("backspace")
+    page.press("CONTROL+a")
+    page.press("BACKSPACE")
     # A clipboard with no price list in it gives the note, no error.
     page.set_clipboard("nothing to see here\n")
     page.click(PEARL)
-    page.press("shift_f10")
+    page.press("SHIFT+F10")
     wait_for("the context menu", page.menu_items)
     page.type("j")
     wait_for("the note for a clipboard with no prices", page.notes)
@@ -198,7 +206,7 @@ def window_fits(page, width):
 def pictures(page, artifacts):
     page.open()
     page.type("523")
-    page.press("tab")
+    page.press("TAB")
     for scale in (1, 1.5, 2):
         page.picture(os.path.join(artifacts, f"web-page-scale{scale}.png"), scale=scale)
     # A phone opens the page at its own width: the window scales to fit it.
@@ -206,7 +214,7 @@ def pictures(page, artifacts):
     try:
         page.open()
         page.type("523")
-        page.press("tab")
+        page.press("TAB")
         page.picture(os.path.join(artifacts, "web-page-phone.png"), scale=3, phone=PHONE)
         check(window_fits(page, PHONE[0]), "the window sticks out of a phone's screen")
     finally:
@@ -234,6 +242,11 @@ def turning_a_phone(page):
         page.emulate_phone(None)
 
 
+# A player's first look, which the smoke test of every engine's build takes
+# too (page_smoke_test.py).
+FIRST_LOOK = (starts_as_the_window, typing_ripples, nothing_leaked)
+
+
 class PageAsAPlayerMeetsIt(unittest.TestCase):
     """One browser for all the tests; each part of a session starts where the
     part before it left the page, or from a fresh page after a failure."""
@@ -258,9 +271,9 @@ class PageAsAPlayerMeetsIt(unittest.TestCase):
                     raise
 
     def test_a_players_session(self):
-        self.play(starts_as_the_window, typing_ripples, input_method_results_go_in_as_typed,
+        self.play(*FIRST_LOOK[:-1], input_method_results_go_in_as_typed,
                   keys_kept_from_the_browser, pastes_from_the_clipboard, bad_input, quick_clear,
-                  nothing_leaked)
+                  *FIRST_LOOK[-1:])
 
     def test_pictures_and_a_turned_phone(self):
         if self.engine != "chromium":

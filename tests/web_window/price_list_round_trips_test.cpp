@@ -18,13 +18,13 @@ class PriceListRoundTrips : public ::testing::TestWithParam<PriceListRoundTrip> 
 TEST_P(PriceListRoundTrips, CopyQuickClearPasteGivesBackEveryText) {
   const auto state = test_support::random_player_steps(GetParam().seed, GetParam().steps);
   web_page::ask("open");
-  web_page::run(kPearl, price_list_player_steps(state));
+  web_page::play(price_list_player_steps(state));
   if (HasFatalFailure()) return;
   const auto before = web_page::all_texts();
-  web_page::run(kPearl, EditStep{EditAction::copy_table});
-  web_page::run(kPearl, EditStep{EditAction::alt_chord, "d"});
+  web_page::play(session::menu(EditCommand::copy_price_list));
+  web_page::play(session::alt("d"));
   ASSERT_NE(web_page::all_texts(), before);
-  web_page::run(kPearl, EditStep{EditAction::paste_table});
+  web_page::play(session::menu(EditCommand::paste_price_list));
   EXPECT_EQ(web_page::all_texts(), before);
 }
 

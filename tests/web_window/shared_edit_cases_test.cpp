@@ -30,7 +30,7 @@ TEST_P(SharedEditCases, EndWithTheExpectedTextFocusAndNotifications) {
   web_page::ask("open");
   web_page::ask("focus_at_end", {edit_case.field.name()});
   web_page::ask("watch", {edit_case.field.name()});
-  web_page::run(edit_case.field, edit_case.steps);
+  web_page::play(edit_case.steps);
   if (IsSkipped() || HasFatalFailure()) return;
   const auto texts = web_page::all_texts();
   EXPECT_EQ(text_of(texts, edit_case.field), edit_case.expected_text);

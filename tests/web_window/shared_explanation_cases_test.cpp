@@ -39,7 +39,7 @@ class SharedExplanationCases : public ::testing::TestWithParam<SharedExplanation
 TEST_P(SharedExplanationCases, TheWorkingNeverShowsAResultTheFieldDoesNotHold) {
   const SharedExplanationCase& row = GetParam();
   web_page::ask("open");
-  web_page::run(row.field, row.steps);
+  web_page::play(row.steps);
   if (IsSkipped() || HasFatalFailure()) return;
   const auto shown = web_page::ask("working", {row.field.name()});
   const std::string& working = shown.at(0);

@@ -211,23 +211,6 @@ TEST_P(QuickAltDTest, TypingGoesOnInTheFieldAndTheNext) {
 INSTANTIATE_TEST_SUITE_P(KeyOrders, QuickAltDTest, ::testing::ValuesIn(kQuickAltDCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class DamagedDescriptionTest : public ::testing::TestWithParam<DescriptionDamageCase> {};
-
-// The shared damage cases (window_model's description_damage_cases.h).
-TEST_P(DamagedDescriptionTest, CannotBeBuiltAndTheErrorNamesTheFault) {
-  const auto rows = damaged_description(GetParam());
-  try {
-    Win32MainWindow window(rows);
-    ADD_FAILURE() << "the window was built";
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().fault), std::string::npos) << error.what();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedDescriptionTest,
-                         ::testing::ValuesIn(kDescriptionDamageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(Win32MainWindowTest, AReadOnlyFieldTakesTheFocusByMouseAndShowsItsCaret) {
   WindowDriver driver;
   driver.click("编辑框_总售价");
@@ -319,3 +302,13 @@ TEST(Win32MainWindowTest, TheProgramCarriesItsFourIconImages) {
 
 }  // namespace
 }  // namespace abacus::test
+
+namespace abacus {
+
+// The damaged descriptions (window_model's description_damage_test.cpp) meet
+// the window's build.
+void build_from_description(std::span<const ControlDescription> rows) {
+  const Win32MainWindow window(rows);
+}
+
+}  // namespace abacus

@@ -155,12 +155,13 @@ class PriceListRoundTripTest : public ::testing::TestWithParam<PriceListRoundTri
 TEST_P(PriceListRoundTripTest, CopyQuickClearPasteGivesBackEveryText) {
   WindowDriver driver;
   const auto state = test_support::random_player_steps(GetParam().seed, GetParam().steps);
-  run_steps(driver, abacus::kPearl, price_list_player_steps(state));
+  Win32Steps steps;
+  steps.play(driver, price_list_player_steps(state));
   const Texts before = all_texts(driver);
-  run_step(driver, abacus::kPearl, {EditAction::copy_table});
-  run_step(driver, abacus::kPearl, {EditAction::alt_chord, "d"});
+  steps.play(driver, session::menu(EditCommand::copy_price_list));
+  steps.play(driver, session::alt("d"));
   ASSERT_NE(all_texts(driver), before);
-  run_step(driver, abacus::kPearl, {EditAction::paste_table});
+  steps.play(driver, session::menu(EditCommand::paste_price_list));
   EXPECT_EQ(all_texts(driver), before);
 }
 

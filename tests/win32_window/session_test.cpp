@@ -1,6 +1,6 @@
 // The Win32 window for the session tests that every front end runs
-// (tests/window_model/session/front_end_session_test.cpp): keys and clicks
-// sent through SendInput and dispatched by the program's own message loop.
+// (tests/window_model/session/front_end_session_test.cpp), through the Win32
+// window's interpreter of the steps (shared_steps.h).
 
 #include <windows.h>
 
@@ -13,69 +13,17 @@
 #include <utility>
 #include <vector>
 
-#include "session/front_end.h"
+#include "shared_steps.h"
 #include "win32_window/field_control.h"
-#include "win32_window/price_list_clipboard.h"
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
 #include "window_model/price_list.h"
+#include "window_model/session/front_end.h"
 
 namespace abacus::session {
 namespace {
 
 using test::WindowDriver;
-
-// The virtual key of each session key, and the modifiers held.
-struct Chord {
-  WORD key = 0;
-  bool shift = false;
-  bool control = false;
-  bool alt = false;
-};
-
-Chord chord(Key key) {
-  switch (key) {
-    case Key::backspace:
-      return {VK_BACK};
-    case Key::erase:
-      return {VK_DELETE};
-    case Key::home:
-      return {VK_HOME};
-    case Key::end:
-      return {VK_END};
-    case Key::left:
-      return {VK_LEFT};
-    case Key::right:
-      return {VK_RIGHT};
-    case Key::shift_home:
-      return {VK_HOME, true};
-    case Key::shift_end:
-      return {VK_END, true};
-    case Key::shift_left:
-      return {VK_LEFT, true};
-    case Key::shift_right:
-      return {VK_RIGHT, true};
-    case Key::select_all:
-      return {'A', false, true};
-    case Key::cut:
-      return {'X', false, true};
-    case Key::copy:
-      return {'C', false, true};
-    case Key::paste:
-      return {'V', false, true};
-    case Key::undo:
-      return {'Z', false, true};
-    case Key::redo:
-      return {'Z', true, true};
-    case Key::tab:
-      return {VK_TAB};
-    case Key::shift_tab:
-      return {VK_TAB, true};
-    case Key::alt_d:
-      return {'D', false, false, true};
-  }
-  return {};
-}
 
 // One message for a text that fits the buffer, as nearly all do: under wine
 // each message to a field costs look-ups in the server, and the 88 texts are
@@ -130,33 +78,7 @@ class Win32SessionWindow final : public SessionWindow {
     }
   }
 
-  void play(const Step& step) override {
-    switch (step.kind) {
-      case StepKind::click:
-        click(control_names_.at(static_cast<std::size_t>(step.target)));
-        return;
-      case StepKind::type:
-        driver_->type(step.text);
-        return;
-      case StepKind::key:
-        press(step.key);
-        return;
-      case StepKind::paste:
-        driver_->paste(step.text);
-        return;
-      case StepKind::paste_megabyte:
-        driver_->paste(megabyte_text());
-        return;
-      case StepKind::menu:
-        // As Shift+F10 opens it; an entry that is missing or disabled leaves
-        // the menu up, and Escape closes it (the window ignores an Escape
-        // that comes after the menu has closed).
-        if (field_of(GetFocus()) == nullptr) return;
-        driver_->press_then_press(VK_F10, {VK_SHIFT},
-                                  {static_cast<WORD>(menu_accelerator(step.target)), VK_ESCAPE});
-        return;
-    }
-  }
+  void play(const Step& step) override { steps_.play(*driver_, step); }
 
   Snapshot snapshot() override {
     Snapshot shown;
@@ -171,45 +93,9 @@ class Win32SessionWindow final : public SessionWindow {
   }
 
  private:
-  void press(Key key) {
-    const Chord keys = chord(key);
-    if (keys.alt) {
-      driver_->press(keys.key, {VK_MENU});
-    } else if (keys.shift && keys.control) {
-      driver_->press(keys.key, {VK_CONTROL, VK_SHIFT});
-    } else if (keys.shift) {
-      driver_->press(keys.key, {VK_SHIFT});
-    } else if (keys.control) {
-      driver_->press(keys.key, {VK_CONTROL});
-    } else {
-      driver_->press(keys.key);
-    }
-  }
-
-  // Clicks beside the centre, left and right in turn, since two clicks in
-  // one place make a double click; then parks the pointer off the window,
-  // so that no working's tooltip opens over a field the next click aims at.
-  // A price list's note may lie over the field for a few seconds: the click
-  // waits for it to go, as a player would.
-  void click(const std::string& name) {
-    const int right_of_centre = left_of_centre_ ? -6 : 6;
-    left_of_centre_ = !left_of_centre_;
-    HWND control = driver_->control(name);
-    RECT area;
-    GetWindowRect(control, &area);
-    const POINT at{(area.left + area.right) / 2 + right_of_centre, (area.top + area.bottom) / 2};
-    EXPECT_TRUE(driver_->pump_until([&] { return WindowFromPoint(at) == control; },
-                                    kPriceListNoteMilliseconds + 2000))
-        << "something lies over " << name;
-    driver_->click(name, right_of_centre);
-    SetCursorPos(0, 0);
-    driver_->pump();
-  }
-
   std::unique_ptr<WindowDriver> driver_;
-  const std::vector<std::string> control_names_ = control_names();
+  test::Win32Steps steps_;
   std::vector<HWND> fields_;  // in the calculator's order
-  bool left_of_centre_ = false;
 };
 
 class Win32FrontEnd final : public FrontEnd {

@@ -23,7 +23,7 @@ TEST_P(SharedEditCaseTest, TheWin32WindowBehavesLikeEveryFrontEnd) {
   driver.fields().set_write_observer([&](std::string_view name, std::string_view text) {
     if (name == edit_case.field.name()) notifications.emplace_back(text);
   });
-  run_steps(driver, edit_case.field, edit_case.steps);
+  Win32Steps().play(driver, edit_case.steps);
   if (HasFatalFailure()) return;
   EXPECT_EQ(driver.text(edit_case.field.name()), edit_case.expected_text);
   EXPECT_EQ(driver.focused_name(), edit_case.expected_focus.name());

@@ -46,7 +46,7 @@ class SharedExplanationCaseTest : public ::testing::TestWithParam<SharedExplanat
 TEST_P(SharedExplanationCaseTest, TheWorkingNeverShowsAResultTheFieldDoesNotHold) {
   const SharedExplanationCase& row = GetParam();
   WindowDriver driver;
-  run_steps(driver, row.field, row.steps);
+  Win32Steps().play(driver, row.steps);
   if (HasFatalFailure()) return;
   std::string working = tooltip_text(driver, row.field.name());
   std::erase(working, '\r');

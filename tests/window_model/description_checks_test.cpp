@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-#include <string>
+#include <span>
 
 #include "window_model/description_damage_cases.h"
 
@@ -14,20 +13,12 @@ TEST(DescriptionChecks, TheWindowsDescriptionPasses) {
   EXPECT_NO_THROW(check_window_description(window_description()));
 }
 
-class DamagedDescription : public ::testing::TestWithParam<DescriptionDamageCase> {};
+}  // namespace
 
-TEST_P(DamagedDescription, IsFoundAndNamed) {
-  const auto rows = damaged_description(GetParam());
-  try {
-    check_window_description(rows);
-    ADD_FAILURE() << "the damaged description passed the check";
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().fault), std::string::npos) << error.what();
-  }
+// The damaged descriptions (description_damage_test.cpp) meet the check
+// itself here.
+void build_from_description(std::span<const ControlDescription> rows) {
+  check_window_description(rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedDescription, ::testing::ValuesIn(kDescriptionDamageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
 }  // namespace abacus

@@ -3,11 +3,13 @@
 // Damaged window descriptions: the check finds each and names its fault,
 // and every front end's window build refuses each the same way (a
 // std::runtime_error whose message holds `fault`), so that the start-up
-// ends in the error box. One table, run by the check's test and by each
-// front end's window tests.
+// ends in the error box. One table, run by one test
+// (description_damage_test.cpp) in the window model, where the check itself
+// builds, and in each front end, where its window does.
 
 #include <algorithm>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -80,6 +82,11 @@ inline constexpr DescriptionDamageCase kDescriptionDamageCases[] = {
     {"EditBoxThatIsNoField", DescriptionDamage::row_copied_under_a_name, "编辑框_香瓜",
      "编辑框_不存在", "编辑框_不存在"},
 };
+
+// What builds from a description in the program that runs
+// description_damage_test.cpp: throws std::runtime_error where the
+// description is refused. Each such program defines it.
+void build_from_description(std::span<const ControlDescription> rows);
 
 // The window's description with the case's damage done to it.
 inline std::vector<ControlDescription> damaged_description(const DescriptionDamageCase& damage) {

@@ -40,20 +40,20 @@ inline constexpr PriceListRoundTrip kPriceListRoundTrips[] = {
 // the field, Ctrl+A and Backspace to empty it, then the text typed; or
 // Alt+D. A click on the first field ends them, so that the last field is
 // left and tidied. The steps' texts point into `state`.
-inline std::vector<EditStep> price_list_player_steps(
+inline std::vector<session::Step> price_list_player_steps(
     const std::vector<test_support::PlayerStep>& state) {
-  std::vector<EditStep> steps;
+  std::vector<session::Step> steps;
   for (const test_support::PlayerStep& step : state) {
     if (!step.field) {
-      steps.push_back({EditAction::alt_chord, "d"});
+      steps.push_back(session::alt("d"));
       continue;
     }
-    steps.push_back({EditAction::click_field, {}, *step.field});
-    steps.push_back({EditAction::select_all});
-    steps.push_back({EditAction::backspace});
-    steps.push_back({EditAction::type, step.text});
+    steps.push_back(session::click(*step.field));
+    steps.push_back(session::press(session::Key::select_all));
+    steps.push_back(session::press(session::Key::backspace));
+    steps.push_back(session::type(step.text));
   }
-  steps.push_back({EditAction::click_field, {}, kPearl});
+  steps.push_back(session::click(kPearl));
   return steps;
 }
 

@@ -22,40 +22,10 @@
 #include <string_view>
 
 #include "cost_model/field.h"
+#include "window_model/session/session_step.h"
 #include "window_model/window_description.h"
 
 namespace abacus {
-
-enum class EditAction {
-  type,            // types `text` key by key, as the player would
-  paste,           // puts `text` on the clipboard, then presses Ctrl+V
-  program_write,   // the program writes `text` into the case's field (FieldStore::write)
-  input_method,    // an input method commits `text` into the focused field
-  alt_chord,       // presses the one-character key `text` with Alt held
-  tab,             // presses Tab
-  shift_tab,       // presses Shift+Tab
-  select_all,      // presses Ctrl+A
-  home,            // presses Home: the caret to the start, nothing selected
-  backspace,       // presses Backspace
-  forward_delete,  // presses Delete
-  cut,             // presses Ctrl+X
-  undo,            // presses Ctrl+Z
-  enter,           // presses Enter
-  keypad_enter,    // presses the keypad's Enter
-  escape,          // presses Esc
-  f1,              // presses F1
-  focus,           // the focus into `field` as a program puts it, caret at the end
-  click_field,     // a left click on `field`
-  click_button,    // a left click on the quick clear button
-  copy_table,      // chooses 复制全表 in the focused field's context menu
-  paste_table,     // chooses 粘贴价格表 there, with the clipboard as it is
-};
-
-struct EditStep {
-  EditAction action;
-  std::string_view text = {};
-  Field field = {};  // focus and click_field only
-};
 
 // The control that holds the keyboard focus at a case's end: a field, or
 // the quick clear button.
@@ -87,7 +57,7 @@ struct FieldText {
 struct SharedEditCase {
   std::string_view name;  // letters, digits and '_' only: a test's name
   Field field;
-  std::span<const EditStep> steps;
+  std::span<const session::Step> steps;
   std::string_view expected_text;
   FocusedControl expected_focus;
   std::span<const std::string_view> expected_notifications = {};
@@ -108,86 +78,90 @@ inline constexpr Field kCrystal = "编辑框_魔力结晶";
 
 namespace shared_edit_steps {
 
-using enum EditAction;
+using namespace session;
 
 // Typed characters pass the field's filter, by kind.
-inline constexpr EditStep kTypeNumberWithLetters[] = {{type, "1a-2.b3."}};
-inline constexpr EditStep kTypeIntegerWithPoint[] = {{type, "x2.5"}};
-inline constexpr EditStep kTypeFloatingWithExponent[] = {{type, "1.5e"}};
-inline constexpr EditStep kTypeIntegerWithMinus[] = {{type, "a.-2"}};
-inline constexpr EditStep kTypeSalePrice[] = {{type, ".x+30"}};
-inline constexpr EditStep kTypeNoNumberCharacter[] = {{type, "e +,"}};
-inline constexpr EditStep kTypeExponent[] = {{type, "e"}};
+inline constexpr Step kTypeNumberWithLetters[] = {type("1a-2.b3.")};
+inline constexpr Step kTypeIntegerWithPoint[] = {type("x2.5")};
+inline constexpr Step kTypeFloatingWithExponent[] = {type("1.5e")};
+inline constexpr Step kTypeIntegerWithMinus[] = {type("a.-2")};
+inline constexpr Step kTypeSalePrice[] = {type(".x+30")};
+inline constexpr Step kTypeNoNumberCharacter[] = {type("e +,")};
+inline constexpr Step kTypeExponent[] = {type("e")};
 // The limit refuses the character beyond it; over a selection it counts only
 // the text that stays.
-inline constexpr EditStep kTypeBeyondTheLimit[] = {{type, "12345678"}};
-inline constexpr EditStep kTypeSevenDigits[] = {{type, "1234567"}};
-inline constexpr EditStep kTypeTenDigits[] = {{type, "1234567890"}};
+inline constexpr Step kTypeBeyondTheLimit[] = {type("12345678")};
+inline constexpr Step kTypeSevenDigits[] = {type("1234567")};
+inline constexpr Step kTypeTenDigits[] = {type("1234567890")};
 inline constexpr std::string_view kThirtyDigits = "123456789012345678901234567890";
-inline constexpr EditStep kTypeThirtyDigits[] = {{type, kThirtyDigits}};
-inline constexpr EditStep kTypeOverASelection[] = {{type, "123456"}, {select_all}, {type, "98"}};
+inline constexpr Step kTypeThirtyDigits[] = {type(kThirtyDigits)};
+inline constexpr Step kTypeOverASelection[] = {type("123456"), press(Key::select_all), type("98")};
 // Pastes: unfiltered, cut to the limit in GBK bytes, first line only, and
 // nothing at all when nothing fits.
-inline constexpr EditStep kPasteLetters[] = {{paste, "abc"}};
-inline constexpr EditStep kPasteTooLong[] = {{paste, "1234567890"}};
-inline constexpr EditStep kPasteChinese[] = {{paste, "魔法珍珠"}};
-inline constexpr EditStep kPasteTwoLines[] = {{paste, "12\r\n34"}};
-inline constexpr EditStep kPasteIntoAFullBox[] = {{type, "123456"}, {paste, "7"}};
-inline constexpr EditStep kPasteOverASelection[] = {
-    {type, "123456"}, {select_all}, {paste, "9876543"}};
+inline constexpr Step kPasteLetters[] = {paste("abc")};
+inline constexpr Step kPasteTooLong[] = {paste("1234567890")};
+inline constexpr Step kPasteChinese[] = {paste("魔法珍珠")};
+inline constexpr Step kPasteTwoLines[] = {paste("12\r\n34")};
+inline constexpr Step kPasteIntoAFullBox[] = {type("123456"), paste("7")};
+inline constexpr Step kPasteOverASelection[] = {type("123456"), press(Key::select_all),
+                                                paste("9876543")};
 // Leaving a field by Tab tidies it, each kind its own way.
-inline constexpr EditStep kTidyDouble[] = {{type, "05.10"}, {tab}};
-inline constexpr EditStep kTidyInteger[] = {{type, "007"}, {tab}};
-inline constexpr EditStep kTidyFloating[] = {{type, "123456.5"}, {tab}};
-inline constexpr EditStep kTidyZero[] = {{type, "0"}, {tab}};
-inline constexpr EditStep kTidyBackAgain[] = {{type, "05"}, {tab}, {shift_tab}};
-inline constexpr EditStep kTidyTwice[] = {{type, "05"}, {tab}, {shift_tab}, {tab}};
-inline constexpr EditStep kTidyPastedPoint[] = {{paste, "1."}, {tab}};
-inline constexpr EditStep kTidyPastedLetters[] = {{paste, "abc"}, {tab}};
-inline constexpr EditStep kTidyPastedExponent[] = {{paste, "1e3"}, {tab}};
-inline constexpr EditStep kTidyPastedFraction[] = {{program_write, ""}, {paste, "12.5"}, {tab}};
-inline constexpr EditStep kTidyPastedLargeFloating[] = {{paste, "1234567"}, {tab}};
+inline constexpr Step kTidyDouble[] = {type("05.10"), press(Key::tab)};
+inline constexpr Step kTidyInteger[] = {type("007"), press(Key::tab)};
+inline constexpr Step kTidyFloating[] = {type("123456.5"), press(Key::tab)};
+inline constexpr Step kTidyZero[] = {type("0"), press(Key::tab)};
+inline constexpr Step kTidyBackAgain[] = {type("05"), press(Key::tab), press(Key::shift_tab)};
+inline constexpr Step kTidyTwice[] = {type("05"), press(Key::tab), press(Key::shift_tab),
+                                      press(Key::tab)};
+inline constexpr Step kTidyPastedPoint[] = {paste("1."), press(Key::tab)};
+inline constexpr Step kTidyPastedLetters[] = {paste("abc"), press(Key::tab)};
+inline constexpr Step kTidyPastedExponent[] = {paste("1e3"), press(Key::tab)};
+inline constexpr Step kTidyPastedFraction[] = {write(kQuantity, ""), paste("12.5"),
+                                               press(Key::tab)};
+inline constexpr Step kTidyPastedLargeFloating[] = {paste("1234567"), press(Key::tab)};
 // After a program write the caret stands where the old selection began, cut
 // to the new text; the next typed character shows where.
-inline constexpr EditStep kWriteShorter[] = {{type, "12345"}, {program_write, "7"}, {type, "8"}};
-inline constexpr EditStep kWriteLonger[] = {
-    {type, "12"}, {home}, {program_write, "3456"}, {type, "9"}};
-inline constexpr EditStep kWriteOverASelection[] = {
-    {type, "123"}, {select_all}, {program_write, "45"}, {type, "6"}};
+inline constexpr Step kWriteShorter[] = {type("12345"), write(kPearl, "7"), type("8")};
+inline constexpr Step kWriteLonger[] = {type("12"), press(Key::home), write(kPearl, "3456"),
+                                        type("9")};
+inline constexpr Step kWriteOverASelection[] = {type("123"), press(Key::select_all),
+                                                write(kPearl, "45"), type("6")};
 // Alt chords type nothing; Alt+D clears every field and leaves the focus
 // where it was, without tidying.
-inline constexpr EditStep kAltDigit[] = {{type, "5"}, {alt_chord, "7"}};
-inline constexpr EditStep kAltLetter[] = {{alt_chord, "x"}};
-inline constexpr EditStep kAltD[] = {{type, "5"}, {alt_chord, "d"}};
-inline constexpr EditStep kAltDInTheQuantity[] = {{alt_chord, "d"}};
+inline constexpr Step kAltDigit[] = {type("5"), alt("7")};
+inline constexpr Step kAltLetter[] = {alt("x")};
+inline constexpr Step kAltD[] = {type("5"), alt("d")};
+inline constexpr Step kAltDInTheQuantity[] = {alt("d")};
 // The tab order runs by tab position and wraps both ways.
-inline constexpr EditStep kTab[] = {{tab}};
-inline constexpr EditStep kShiftTab[] = {{shift_tab}};
-inline constexpr EditStep kTwoTabs[] = {{tab}, {tab}};
+inline constexpr Step kTab[] = {press(Key::tab)};
+inline constexpr Step kShiftTab[] = {press(Key::shift_tab)};
+inline constexpr Step kTwoTabs[] = {press(Key::tab), press(Key::tab)};
 // Read-only fields take the focus and refuse typing and pastes.
-inline constexpr EditStep kTypeIntoReadOnly[] = {{type, "5"}};
-inline constexpr EditStep kPasteIntoReadOnly[] = {{paste, "5"}};
+inline constexpr Step kTypeIntoReadOnly[] = {type("5")};
+inline constexpr Step kPasteIntoReadOnly[] = {paste("5")};
 
 // Each change the player makes notifies once, and a key that changes
 // nothing notifies nothing.
-inline constexpr EditStep kTypeTwoDigits[] = {{type, "12"}};
-inline constexpr EditStep kTypeThenBackspace[] = {{type, "5"}, {backspace}};
-inline constexpr EditStep kBackspaceAndDeleteInAnEmptyField[] = {{backspace}, {forward_delete}};
-inline constexpr EditStep kDeleteAtTheStart[] = {{type, "12"}, {home}, {forward_delete}};
-inline constexpr EditStep kCutEverything[] = {{type, "12"}, {select_all}, {cut}};
-inline constexpr EditStep kUndoTheTyping[] = {{type, "5"}, {undo}};
-inline constexpr EditStep kWriteTheSameTwice[] = {{program_write, "7"}, {program_write, "7"}};
-inline constexpr EditStep kWriteNothing[] = {{program_write, ""}};
-inline constexpr EditStep kInputMethodCharacters[] = {{input_method, "a"}, {input_method, "5"}};
-inline constexpr EditStep kEveryEditOfAReadOnlyField[] = {
-    {program_write, "3"}, {type, "5"},     {paste, "7"}, {select_all}, {cut}, {undo},
-    {backspace},          {forward_delete}};
+inline constexpr Step kTypeTwoDigits[] = {type("12")};
+inline constexpr Step kTypeThenBackspace[] = {type("5"), press(Key::backspace)};
+inline constexpr Step kBackspaceAndDeleteInAnEmptyField[] = {press(Key::backspace),
+                                                             press(Key::erase)};
+inline constexpr Step kDeleteAtTheStart[] = {type("12"), press(Key::home), press(Key::erase)};
+inline constexpr Step kCutEverything[] = {type("12"), press(Key::select_all), press(Key::cut)};
+inline constexpr Step kUndoTheTyping[] = {type("5"), press(Key::undo)};
+inline constexpr Step kWriteTheSameTwice[] = {write(kPearl, "7"), write(kPearl, "7")};
+inline constexpr Step kWriteNothing[] = {write(kPearl, "")};
+inline constexpr Step kInputMethodCharacters[] = {input_method("a"), input_method("5")};
+inline constexpr Step kEveryEditOfAReadOnlyField[] = {
+    write(kTotalSalePrice, "3"), type("5"),        paste("7"),
+    press(Key::select_all),      press(Key::cut),  press(Key::undo),
+    press(Key::backspace),       press(Key::erase)};
 // Enter, Esc and F1 do nothing, and the window stays.
-inline constexpr EditStep kEnterEscapeAndF1[] = {
-    {type, "5"}, {enter}, {keypad_enter}, {escape}, {f1}};
+inline constexpr Step kEnterEscapeAndF1[] = {type("5"), press(Key::enter), press(Key::keypad_enter),
+                                             press(Key::escape), press(Key::f1)};
 // A click on the button moves the focus there, which tidies the field,
 // before the clear.
-inline constexpr EditStep kClickTheButton[] = {{type, "05"}, {click_button}};
+inline constexpr Step kClickTheButton[] = {type("05"), click(kQuickClearButton)};
 
 }  // namespace shared_edit_steps
 

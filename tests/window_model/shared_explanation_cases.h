@@ -22,7 +22,7 @@ namespace abacus {
 
 struct SharedExplanationCase {
   std::string_view name;  // letters, digits and '_' only: a test's name
-  std::span<const EditStep> steps;
+  std::span<const session::Step> steps;
   Field field;
   std::string_view result_line;
 };
@@ -33,18 +33,15 @@ inline void PrintTo(const SharedExplanationCase& value, std::ostream* out) {
 
 namespace shared_explanation_steps {
 
-using enum EditAction;
+using namespace session;
 
-inline constexpr EditStep kPearlFive[] = {{focus, {}, kPearl}, {type, "5"}};
-inline constexpr EditStep kProductTypedOver[] = {
-    {focus, {}, kPearl}, {type, "5"}, {focus, {}, kCrystal}, {select_all}, {type, "7"}};
-inline constexpr EditStep kSalePriceHundred[] = {{focus, {}, kSalePrice}, {type, "100"}};
+inline constexpr Step kPearlFive[] = {focus(kPearl), type("5")};
+inline constexpr Step kProductTypedOver[] = {focus(kPearl), type("5"), focus(kCrystal),
+                                             press(Key::select_all), type("7")};
+inline constexpr Step kSalePriceHundred[] = {focus(kSalePrice), type("100")};
 // The product's computed "0" is tidied away when the caret leaves it.
-inline constexpr EditStep kComputedZeroLeft[] = {{focus, {}, kPearl},
-                                                 {type, "5"},
-                                                 {backspace},
-                                                 {focus, {}, kCrystal},
-                                                 {focus, {}, "编辑框_蜂蜜"}};
+inline constexpr Step kComputedZeroLeft[] = {focus(kPearl), type("5"), press(Key::backspace),
+                                             focus(kCrystal), focus(Field("编辑框_蜂蜜"))};
 
 }  // namespace shared_explanation_steps
 

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "session/session_reference.h"
-#include "session/session_run.h"
+#include "window_model/session/session_reference.h"
+#include "window_model/session/session_run.h"
 
 namespace abacus::session {
 

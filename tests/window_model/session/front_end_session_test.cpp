@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "session/front_end.h"
-#include "session/replayed_sessions.h"
-#include "session/session_run.h"
+#include "window_model/session/front_end.h"
+#include "window_model/session/replayed_sessions.h"
+#include "window_model/session/session_run.h"
 
 namespace abacus::session {
 namespace {

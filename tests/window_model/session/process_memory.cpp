@@ -1,4 +1,4 @@
-#include "session/process_memory.h"
+#include "window_model/session/process_memory.h"
 
 #include <cstdio>
 

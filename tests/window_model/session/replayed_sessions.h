@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "session/session_step.h"
+#include "window_model/session/session_step.h"
 
 namespace abacus::session {
 
@@ -16,7 +16,7 @@ inline const std::vector<ReplayedSession>& replayed_sessions() {
       {"every_step_kind",
        {type("1.5e"), press(Key::shift_home), press(Key::cut), click(3), press(Key::paste),
         paste("8\r\n9"), press(Key::tab), type("魔１"), press(Key::shift_tab), paste_megabyte(),
-        press(Key::undo), menu(6), menu(7), press(Key::alt_d), click(88)}},
+        press(Key::undo), menu(6), menu(7), alt("d"), click(88)}},
       // An arrow without Shift over a selection: to its edge on X11, a step
       // from the caret offscreen (seed 4).
       {"arrow_steps_from_the_caret", {type("3．-"), press(Key::select_all), press(Key::left)}},
@@ -35,7 +35,7 @@ inline const std::vector<ReplayedSession>& replayed_sessions() {
       // its undo step through: Undo after the quick clear brought back the
       // deleted "5" (seed 1's long session, step 8096).
       {"undo_after_the_quick_clear_of_an_emptied_field",
-       {type("5"), press(Key::backspace), press(Key::alt_d), menu(0)}},
+       {type("5"), press(Key::backspace), alt("d"), menu(0)}},
       // A pasted tab has no width in wine's EDIT, so the caret's end of a
       // selection of it cannot be seen; only its ends are compared (seed
       // 1's long session without the megabyte pastes, step 10603).

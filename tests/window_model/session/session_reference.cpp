@@ -1,7 +1,8 @@
-#include "session/session_reference.h"
+#include "window_model/session/session_reference.h"
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "field_model/unicode_text.h"
@@ -201,9 +202,6 @@ void Reference::key(Key key, const Snapshot& shown, std::optional<std::string>& 
       if (next) move_focus(static_cast<int>(*next), true);
       return;
     }
-    case Key::alt_d:
-      calculator_->quick_clear();
-      return;
     default:
       break;
   }
@@ -308,7 +306,7 @@ std::optional<std::string> Reference::replay(const Step& step, const Snapshot& s
   std::optional<std::string> fault;
   switch (step.kind) {
     case StepKind::click: {
-      move_focus(step.target, false);
+      move_focus(control_index(step.control), false);
       if (focused_field() < 0) {
         calculator_->quick_clear();
       } else {
@@ -317,10 +315,15 @@ std::optional<std::string> Reference::replay(const Step& step, const Snapshot& s
       break;
     }
     case StepKind::type:
+    case StepKind::input_method:
       type(utf16_of(step.text));
       break;
     case StepKind::key:
       key(step.key, shown, fault);
+      break;
+    case StepKind::alt:
+      // Alt+D is the button's mnemonic; other chords do nothing.
+      if (step.text == "d") calculator_->quick_clear();
       break;
     case StepKind::paste:
       clipboard_ = utf16_of(step.text);
@@ -331,10 +334,27 @@ std::optional<std::string> Reference::replay(const Step& step, const Snapshot& s
       key(Key::paste, shown, fault);
       break;
     case StepKind::menu:
-      menu(step.target, shown, fault);
+      menu(step.command, shown, fault);
+      break;
+    case StepKind::focus:
+      move_focus(control_index(step.control), false);
+      if (focused_field() >= 0) {
+        EditState& state = focused_box().state;
+        const int end = static_cast<int>(state.text.size());
+        state.selection = {end, end};
+      }
+      break;
+    case StepKind::write:
+      calculator_->fields().write(calculator_->fields().index_of(step.control), step.text);
       break;
   }
   return fault;
+}
+
+int Reference::control_index(std::string_view name) const {
+  const auto found = std::find(control_names_.begin(), control_names_.end(), name);
+  if (found == control_names_.end()) throw std::invalid_argument("no control " + std::string(name));
+  return static_cast<int>(found - control_names_.begin());
 }
 
 }  // namespace abacus::session

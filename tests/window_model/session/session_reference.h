@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cost_model/calculator.h"
-#include "session/session_step.h"
 #include "window_model/edit_rules.h"
+#include "window_model/session/session_step.h"
 
 namespace abacus::session {
 
@@ -68,6 +68,7 @@ class Reference {
   class Cell;
 
   int focused_field() const;  // -1 on the button
+  int control_index(std::string_view name) const;
   Box& focused_box();
   void move_focus(int control, bool tabbed);
   void type(std::u16string_view typed);

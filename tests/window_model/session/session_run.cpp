@@ -1,4 +1,4 @@
-#include "session/session_run.h"
+#include "window_model/session/session_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "session/process_memory.h"
+#include "window_model/session/process_memory.h"
 
 namespace abacus::session {
 

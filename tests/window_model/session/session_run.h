@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "session/session_reference.h"
-#include "session/session_step.h"
+#include "window_model/session/session_reference.h"
+#include "window_model/session/session_step.h"
 
 namespace abacus::session {
 

@@ -1,9 +1,12 @@
-#include "session/session_step.h"
+#include "window_model/session/session_step.h"
 
+#include <algorithm>
 #include <array>
 #include <iomanip>
 #include <random>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "window_model/edit_menu.h"
 #include "window_model/tab_order.h"
@@ -37,18 +40,34 @@ constexpr std::array<std::string_view, 16> kPastes = {
     "1e39",
 };
 
-constexpr std::array<Key, 19> kKeys = {
-    Key::backspace,  Key::erase,      Key::home,      Key::end,        Key::left,
-    Key::right,      Key::shift_home, Key::shift_end, Key::shift_left, Key::shift_right,
-    Key::select_all, Key::cut,        Key::copy,      Key::paste,      Key::undo,
-    Key::redo,       Key::tab,        Key::shift_tab, Key::alt_d,
+// The keys a session presses, the rarer ones last.
+constexpr std::array<Step, 19> kKeySteps = {
+    press(Key::backspace),
+    press(Key::erase),
+    press(Key::home),
+    press(Key::end),
+    press(Key::left),
+    press(Key::right),
+    press(Key::shift_home),
+    press(Key::shift_end),
+    press(Key::shift_left),
+    press(Key::shift_right),
+    press(Key::select_all),
+    press(Key::cut),
+    press(Key::copy),
+    press(Key::paste),
+    press(Key::undo),
+    press(Key::redo),
+    press(Key::tab),
+    press(Key::shift_tab),
+    alt("d"),
 };
 
-constexpr std::array<std::string_view, 19> kKeyNames = {
-    "backspace", "erase",      "home",        "end",        "left",  "right", "shift_home",
-    "shift_end", "shift_left", "shift_right", "select_all", "cut",   "copy",  "paste",
-    "undo",      "redo",       "tab",         "shift_tab",  "alt_d",
-};
+// A typed text kept for the program's life, each once.
+std::string_view kept(std::string text) {
+  static std::set<std::string, std::less<>> texts;
+  return *texts.insert(std::move(text)).first;
+}
 
 std::string literal(std::string_view text) {
   std::ostringstream out;
@@ -87,11 +106,25 @@ const std::string& megabyte_text() {
   return text;
 }
 
-std::vector<std::string> control_names() {
-  const auto description = window_description();
-  std::vector<std::string> names;
-  for (const std::size_t row : tab_order(description)) names.emplace_back(description[row].name);
+const std::vector<std::string_view>& control_names() {
+  static const std::vector<std::string_view> names = [] {
+    const auto description = window_description();
+    std::vector<std::string_view> found;
+    for (const std::size_t row : tab_order(description)) found.push_back(description[row].name);
+    return found;
+  }();
   return names;
+}
+
+int tab_position(std::string_view control) {
+  const auto& names = control_names();
+  const auto found = std::find(names.begin(), names.end(), control);
+  if (found == names.end()) throw std::invalid_argument("no control " + std::string(control));
+  return static_cast<int>(found - names.begin());
+}
+
+Step click(int tab_position) {
+  return click(control_names().at(static_cast<std::size_t>(tab_position)));
 }
 
 std::vector<Step> random_steps(std::uint64_t seed, int count) {
@@ -112,11 +145,11 @@ std::vector<Step> random_steps(std::uint64_t seed, int count) {
       for (int characters = 1 + below(3); characters > 0; --characters) {
         typed += kTypedCharacters[static_cast<std::size_t>(below(kTypedCharacters.size()))];
       }
-      steps.push_back(type(typed));
+      steps.push_back(type(kept(std::move(typed))));
     } else if (roll < 850) {
       // Tab, Shift+Tab and Alt+D less often than the keys that edit.
-      const int last = below(4) == 0 ? static_cast<int>(kKeys.size()) : 15;
-      steps.push_back(press(kKeys[static_cast<std::size_t>(below(last))]));
+      const int last = below(4) == 0 ? static_cast<int>(kKeySteps.size()) : 15;
+      steps.push_back(kKeySteps[static_cast<std::size_t>(below(last))]);
     } else if (roll < 929) {
       steps.push_back(paste(kPastes[static_cast<std::size_t>(below(kPastes.size()))]));
     } else if (roll < 930) {
@@ -131,17 +164,25 @@ std::vector<Step> random_steps(std::uint64_t seed, int count) {
 std::string describe(const Step& step) {
   switch (step.kind) {
     case StepKind::click:
-      return "click(" + std::to_string(step.target) + ")";
+      return "click(" + std::to_string(tab_position(step.control)) + ")";
     case StepKind::type:
       return "type(" + literal(step.text) + ")";
     case StepKind::key:
-      return "press(Key::" + std::string(kKeyNames[static_cast<std::size_t>(step.key)]) + ")";
+      return "press(Key::" + std::string(key_name(step.key).name) + ")";
+    case StepKind::alt:
+      return "alt(" + literal(step.text) + ")";
     case StepKind::paste:
       return "paste(" + literal(step.text) + ")";
     case StepKind::paste_megabyte:
       return "paste_megabyte()";
     case StepKind::menu:
-      return "menu(" + std::to_string(step.target) + ")";
+      return "menu(" + std::to_string(step.command) + ")";
+    case StepKind::input_method:
+      return "input_method(" + literal(step.text) + ")";
+    case StepKind::focus:
+      return "focus(" + literal(step.control) + ")";
+    case StepKind::write:
+      return "write(" + literal(step.control) + ", " + literal(step.text) + ")";
   }
   return "?";
 }
