@@ -21,13 +21,11 @@ Content-Security-Policy does not govern: the page itself still loads nothing.
 
 Needs DISPLAY (scripts/with-xvfb)."""
 
-import argparse
-import os
 import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import ENGINES, HERE, PHONE, Page, wait_for  # noqa: E402
+from page_driver import HERE, PHONE, Page, run_page_tests, wait_for  # noqa: E402
 
 AXE = HERE / "node_modules" / "axe-core" / "axe.min.js"
 
@@ -143,17 +141,9 @@ class PageAxe(unittest.TestCase):
 
 
 def main():
-    arguments = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    arguments.add_argument("--engine", choices=ENGINES, default="chromium")
-    arguments.add_argument("page")
-    options, rest = arguments.parse_known_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("page_axe_test.py needs an X display: run it under scripts/with-xvfb")
     if not AXE.is_file():
         sys.exit(f"no {AXE}: run npm ci in {HERE} (scripts/install-dependencies --developer does)")
-    PageAxe.engine, PageAxe.page_path = options.engine, options.page
-    unittest.main(argv=[sys.argv[0], *rest])
-
+    run_page_tests(PageAxe, __doc__)
 
 if __name__ == "__main__":
     main()

@@ -22,6 +22,7 @@ Every element the window describes carries data-control="<its name>";
 the root element is #window.
 """
 
+import argparse
 import base64
 import glob
 import json
@@ -29,6 +30,7 @@ import os
 import pathlib
 import subprocess
 import sys
+import unittest
 import warnings
 
 from selenium import webdriver
@@ -713,3 +715,24 @@ class Page:
                 self.cdp("Emulation.clearDeviceMetricsOverride")
         pathlib.Path(path).parent.mkdir(parents=True, exist_ok=True)
         pathlib.Path(path).write_bytes(base64.b64decode(shot["data"]))
+
+
+def run_page_tests(test_class, description, engines=ENGINES, folders=()):
+    """A page test's command line, `[--engine E] PAGE [FOLDER ...]`: the page
+    and the engine, and each named folder (optional ones may be left out),
+    become attributes of test_class; unittest takes the rest."""
+    script = os.path.basename(sys.argv[0])
+    arguments = argparse.ArgumentParser(description=description.split("\n")[0])
+    arguments.add_argument("--engine", choices=engines, default="chromium")
+    arguments.add_argument("page")
+    for name, required in folders:
+        arguments.add_argument(name, nargs=None if required else "?")
+    options, rest = arguments.parse_known_args()
+    if not os.path.isfile(options.page):
+        sys.exit(f"{script}: no page at {options.page}; scripts/build-web writes it")
+    if not os.environ.get("DISPLAY"):
+        sys.exit(f"{script} needs an X display: run it under scripts/with-xvfb")
+    test_class.engine, test_class.page_path = options.engine, options.page
+    for name, _ in folders:
+        setattr(test_class, name, getattr(options, name))
+    unittest.main(argv=[sys.argv[0], "--verbose", *rest])

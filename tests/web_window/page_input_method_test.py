@@ -18,13 +18,11 @@ than fed events made up in the page's own script.
 Needs DISPLAY (scripts/with-xvfb) and Debian's Python, which has selenium.
 """
 
-import argparse
-import os
 import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import CRYSTAL, PEARL, Page, check, wait_for  # noqa: E402
+from page_driver import PEARL, Page, check, run_page_tests, wait_for  # noqa: E402
 
 TOTAL = "编辑框_总售价"  # read-only
 
@@ -120,16 +118,7 @@ class InputMethod(unittest.TestCase):
 
 
 def main():
-    arguments = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    arguments.add_argument("--engine", choices=("chromium", "firefox"), default="chromium")
-    arguments.add_argument("page")
-    options, rest = arguments.parse_known_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("page_input_method_test.py needs an X display: run it under scripts/with-xvfb")
-    InputMethod.engine = options.engine
-    InputMethod.page_path = options.page
-    unittest.main(argv=[sys.argv[0], "--verbose", *rest])
-
+    run_page_tests(InputMethod, __doc__, engines=("chromium", "firefox"))
 
 if __name__ == "__main__":
     main()

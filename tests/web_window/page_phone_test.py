@@ -22,9 +22,7 @@ pixels wide there as page-390.png, page-768.png and page-1280.png.
 Needs DISPLAY (scripts/with-xvfb) and Debian's Python, which has selenium.
 """
 
-import argparse
 import base64
-import os
 import pathlib
 import re
 import sys
@@ -32,8 +30,8 @@ import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import (CONSOLE_RECORDER, CRYSTAL, ENGINES, PEARL, PHONE,  # noqa: E402
-                         RECORDER, ROSE, TITLE, Page, check, clipboard_text, set_clipboard,
+from page_driver import (CONSOLE_RECORDER, CRYSTAL, PEARL, PHONE, RECORDER,  # noqa: E402
+                         ROSE, TITLE, Page, check, clipboard_text, run_page_tests, set_clipboard,
                          wait_for)
 
 TABLET = (768, 1024)
@@ -377,18 +375,7 @@ class PageInAPlayersHand(unittest.TestCase):
 
 
 def main():
-    arguments = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    arguments.add_argument("--engine", choices=ENGINES, default="chromium")
-    arguments.add_argument("page")
-    arguments.add_argument("pictures", nargs="?")
-    options, rest = arguments.parse_known_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("page_phone_test.py needs an X display: run it under scripts/with-xvfb")
-    PageInAPlayersHand.engine = options.engine
-    PageInAPlayersHand.page_path = options.page
-    PageInAPlayersHand.pictures_folder = options.pictures
-    unittest.main(argv=[sys.argv[0], "--verbose", *rest])
-
+    run_page_tests(PageInAPlayersHand, __doc__, folders=[("pictures_folder", False)])
 
 if __name__ == "__main__":
     main()

@@ -9,13 +9,11 @@ itself, nothing stored and no error or warning logged.
 
 Needs DISPLAY (scripts/with-xvfb)."""
 
-import argparse
-import os
 import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import ENGINES, Page  # noqa: E402 (after the line above)
+from page_driver import Page, run_page_tests  # noqa: E402 (after the line above)
 from page_test import FIRST_LOOK  # noqa: E402
 
 
@@ -36,15 +34,7 @@ class PageSmoke(unittest.TestCase):
 
 
 def main():
-    arguments = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    arguments.add_argument("--engine", choices=ENGINES, default="chromium")
-    arguments.add_argument("page")
-    options, rest = arguments.parse_known_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("page_smoke_test.py needs an X display: run it under scripts/with-xvfb")
-    PageSmoke.engine, PageSmoke.page_path = options.engine, options.page
-    unittest.main(argv=[sys.argv[0], *rest])
-
+    run_page_tests(PageSmoke, __doc__)
 
 if __name__ == "__main__":
     main()

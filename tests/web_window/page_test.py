@@ -19,14 +19,13 @@ turns a phone.
 Needs DISPLAY (scripts/with-xvfb) and Debian's Python, which has selenium.
 """
 
-import argparse
 import os
 import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import (ALT, CRYSTAL, ENGINES, PEARL, PHONE, QUANTITY, ROSE, TITLE,  # noqa: E402
-                         Page, check, clipboard_text, wait_for)
+from page_driver import (ALT, CRYSTAL, PEARL, PHONE, QUANTITY, ROSE, TITLE, Page,  # noqa: E402
+                         check, clipboard_text, run_page_tests, wait_for)
 
 ELEMENT = "编辑框_上级元素结晶"
 HONEY = "编辑框_蜂蜜"
@@ -287,20 +286,7 @@ class PageAsAPlayerMeetsIt(unittest.TestCase):
 
 
 def main():
-    arguments = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    arguments.add_argument("--engine", choices=ENGINES, default="chromium")
-    arguments.add_argument("page")
-    arguments.add_argument("artifacts")
-    options, rest = arguments.parse_known_args()
-    if not os.path.isfile(options.page):
-        sys.exit(f"page_test.py: no page at {options.page}; scripts/build-web writes it")
-    if not os.environ.get("DISPLAY"):
-        sys.exit("page_test.py needs an X display: run it under scripts/with-xvfb")
-    PageAsAPlayerMeetsIt.engine = options.engine
-    PageAsAPlayerMeetsIt.page_path = options.page
-    PageAsAPlayerMeetsIt.artifacts = options.artifacts
-    unittest.main(argv=[sys.argv[0], "--verbose", *rest])
-
+    run_page_tests(PageAsAPlayerMeetsIt, __doc__, folders=[("artifacts", True)])
 
 if __name__ == "__main__":
     main()
