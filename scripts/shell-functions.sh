@@ -179,7 +179,11 @@ in_background() {
   local name="$1"
   shift
   mkdir -p build/background
-  setsid -w nice -n 19 "$@" >"build/background/$name.log" 2>&1 &
+  # A session of its own is a scheduling group of its own where the kernel
+  # groups sessions (autogroup): that group is lowered too, or it would get
+  # its fair share beside the stages whatever its processes' priority.
+  setsid -w sh -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 "$@"' sh "$@" \
+    >"build/background/$name.log" 2>&1 &
   background_pids[$name]=$!
   echo "-- started in the background: $name (build/background/$name.log)"
 }
