@@ -72,24 +72,24 @@ Calculator& WebMainWindow::calculator() {
   return *calculator_;
 }
 
-void WebMainWindow::receive(Receiver receiver, val event) {
+// Hands what the browser sent to the page. A fault in one event must not stop
+// the page: the browser's console keeps the word of it.
+template <typename Handling>
+void WebMainWindow::hand_to_page(Handling handling) {
   if (current_page == nullptr) return;
   try {
-    current_page->on_event(receiver, event);
+    handling(*current_page);
   } catch (const std::exception& error) {
-    // A fault in one event must not stop the page: the browser's console
-    // keeps the word of it.
     val::global("console").call<void>("error", js_text(error.what()));
   }
 }
 
+void WebMainWindow::receive(Receiver receiver, val event) {
+  hand_to_page([&](WebMainWindow& page) { page.on_event(receiver, event); });
+}
+
 void WebMainWindow::receive_clipboard(int request, val text) {
-  if (current_page == nullptr) return;
-  try {
-    current_page->on_clipboard(request, text);
-  } catch (const std::exception& error) {
-    val::global("console").call<void>("error", js_text(error.what()));
-  }
+  hand_to_page([&](WebMainWindow& page) { page.on_clipboard(request, text); });
 }
 
 void WebMainWindow::on_event(Receiver receiver, val& event) {

@@ -48,6 +48,8 @@ class WebMainWindow {
 
   static void receive(Receiver receiver, emscripten::val event);
   static void receive_clipboard(int request, emscripten::val text);
+  template <typename Handling>
+  static void hand_to_page(Handling handling);
 
   void on_event(Receiver receiver, emscripten::val& event);
   void on_control_event(std::size_t control, std::string_view type, emscripten::val& event);
