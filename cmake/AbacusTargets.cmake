@@ -10,16 +10,17 @@ function(abacus_add_test name)
   # Test files spend most of their compile time in the same GoogleTest and
   # standard headers; compiling a few of them as one file parses those once.
   # Only test files: a program's own file that a test compiles again stays a
-  # file of its own, as the program builds it.
+  # file of its own, optimised as the program builds it.
   if(ABACUS_UNITY_TEST_BUILDS)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    foreach(source IN LISTS ARG_SOURCES)
-      if(source MATCHES "^${PROJECT_SOURCE_DIR}/src/")
-        set_source_files_properties(${source} TARGET_DIRECTORY ${name}
-          PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
   endif()
+  foreach(source IN LISTS ARG_SOURCES)
+    if(source MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+      set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES
+        SKIP_UNITY_BUILD_INCLUSION ON
+        COMPILE_OPTIONS "$<$<CONFIG:Release>:${ABACUS_PROGRAM_OPTIMISATION_RELEASE}>")
+    endif()
+  endforeach()
   # Under node a WebAssembly test writes its result file to the real disk,
   # and its exit code is main's.
   if(EMSCRIPTEN)
