@@ -18,14 +18,14 @@
 namespace abacus::test {
 namespace {
 
-enum class Property { name, description };
+enum class AccessibleText { name, description };
 
 // The control's name or description as a client reads it; nothing when the
 // control gives no accessible object or no such text.
-std::optional<std::string> accessible_text(HWND control, Property property) {
+std::optional<std::string> accessible_text(HWND control, AccessibleText property) {
   const std::optional<HeardControl> heard = hear(control);
   if (!heard) return std::nullopt;
-  return property == Property::name ? heard->name : heard->description;
+  return property == AccessibleText::name ? heard->name : heard->description;
 }
 
 TEST(Win32AccessibilityTest, EveryFieldIsNamedByTheLabelBesideIt) {
@@ -40,7 +40,7 @@ TEST(Win32AccessibilityTest, EveryFieldIsNamedByTheLabelBesideIt) {
     ++fields;
     const std::string_view label = catalogue_entry(row.name).label;
     EXPECT_TRUE(label_texts.contains(label)) << row.name;
-    EXPECT_EQ(accessible_text(driver.control(row.name), Property::name), std::string(label))
+    EXPECT_EQ(accessible_text(driver.control(row.name), AccessibleText::name), std::string(label))
         << row.name;
   }
   EXPECT_EQ(fields, 88);
@@ -48,7 +48,8 @@ TEST(Win32AccessibilityTest, EveryFieldIsNamedByTheLabelBesideIt) {
 
 TEST(Win32AccessibilityTest, TheButtonIsNamedByItsCaptionWithoutTheAmpersand) {
   WindowDriver driver;
-  EXPECT_EQ(accessible_text(driver.control(kQuickClearButton), Property::name), "快速清零(D)");
+  EXPECT_EQ(accessible_text(driver.control(kQuickClearButton), AccessibleText::name),
+            "快速清零(D)");
 }
 
 // The description is the working with the numbers in the fields at the
@@ -58,19 +59,19 @@ TEST(Win32AccessibilityTest, AFieldDescribesItsWorkingWithTheCurrentNumbers) {
   constexpr std::string_view kCrystal = "编辑框_魔力结晶";
   HWND crystal = driver.control(kCrystal);
   const FieldStore& fields = driver.fields();
-  EXPECT_EQ(accessible_text(crystal, Property::description),
+  EXPECT_EQ(accessible_text(crystal, AccessibleText::description),
             explain_field(fields, catalogue_entry(kCrystal).field));
 
   driver.focus("编辑框_魔法珍珠");
   driver.type("5");
-  const std::optional<std::string> after = accessible_text(crystal, Property::description);
+  const std::optional<std::string> after = accessible_text(crystal, AccessibleText::description);
   EXPECT_EQ(after, explain_field(fields, catalogue_entry(kCrystal).field));
   ASSERT_TRUE(after.has_value());
   EXPECT_NE(after->find("= 2 × 5 + 2 × 0"), std::string::npos) << *after;
 
   // An ingredient says where it goes, a product's product both parts.
   for (const std::string_view name : {"编辑框_魔法珍珠", "编辑框_上级元素结晶", "编辑框_总售价"}) {
-    EXPECT_EQ(accessible_text(driver.control(name), Property::description),
+    EXPECT_EQ(accessible_text(driver.control(name), AccessibleText::description),
               explain_field(fields, catalogue_entry(name).field))
         << name;
   }

@@ -14,13 +14,12 @@
 #include "win32_window/field_control.h"
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
+#include "window_model/shared_edit_cases.h"
 #include "window_model/shown_field_text.h"
 
 namespace abacus::test {
 namespace {
 
-constexpr std::string_view kPearl = "编辑框_魔法珍珠";
-constexpr std::string_view kRose = "编辑框_璀璨玫瑰";
 constexpr std::string_view kCheese = "编辑框_天然奶酪";
 
 // The control's client area as the screen shows it once a paint has

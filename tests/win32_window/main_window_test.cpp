@@ -15,13 +15,12 @@
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
 #include "window_model/description_damage_cases.h"
+#include "window_model/shared_edit_cases.h"
 #include "window_model/tab_order.h"
 #include "window_model/window_placement.h"
 
 namespace abacus::test {
 namespace {
-
-constexpr std::string_view kPearl = "编辑框_魔法珍珠";
 
 std::string window_title(HWND window) {
   wchar_t title[128] = {};
@@ -60,7 +59,7 @@ TEST(Win32MainWindowTest, StartsCentredAtItsSizeWithTheInitialTexts) {
   }
   EXPECT_EQ(driver.text("编辑框_数量"), "1");
   EXPECT_EQ(driver.text("编辑框_总售价"), "");
-  EXPECT_EQ(driver.focused_name(), kPearl);
+  EXPECT_EQ(driver.focused_name(), kPearl.name());
 }
 
 TEST(Win32MainWindowTest, TheFixedFrameHasTheFourTitleBarButtons) {
@@ -152,7 +151,7 @@ TEST(Win32MainWindowTest, AltDClearsWithoutTidyingOrMovingTheFocus) {
   driver.press('D', {VK_MENU});
   ASSERT_FALSE(changes.empty());
   EXPECT_EQ(changes.front().second, "");
-  EXPECT_EQ(driver.focused_name(), kPearl);
+  EXPECT_EQ(driver.focused_name(), kPearl.name());
 }
 
 struct QuickAltDCase {

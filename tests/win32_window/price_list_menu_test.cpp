@@ -15,31 +15,14 @@
 #include "window_driver.h"
 #include "window_model/price_list.h"
 #include "window_model/price_list_round_trips.h"
+#include "window_model/shared_edit_cases.h"
 
 namespace abacus::test {
 namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr std::string_view kPearl = "编辑框_魔法珍珠";
 constexpr std::string_view kHoney = "编辑框_蜂蜜";
-
-std::string clipboard_text() {
-  std::string text;
-  if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-    text = to_utf8(static_cast<const wchar_t*>(GlobalLock(data)));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
-
-void empty_clipboard() {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  CloseClipboard();
-}
 
 // The note's text, or "" when none shows.
 std::string note_text(WindowDriver& driver) {
@@ -59,7 +42,7 @@ TEST(Win32PriceListMenuTest, CopyPutsTheWholeTableOnTheClipboardInCrlfLines) {
   WindowDriver driver;
   driver.type("5");
   driver.right_click_then_press(kPearl, {'B'});  // 复制全表(&B)
-  const std::string copied = clipboard_text();
+  const std::string copied = clipboard_utf8_text();
   EXPECT_EQ(copied, price_list_text(driver.fields(), "\r\n"));
   EXPECT_TRUE(copied.starts_with("魔法珍珠\t5\r\n璀璨玫瑰\t\r\n")) << copied;
 }
@@ -146,7 +129,7 @@ TEST(Win32PriceListMenuTest, AReadOnlyFieldOffersBothEntries) {
   EXPECT_EQ(driver.text("编辑框_总售价"), "7");
   EXPECT_EQ(note_text(driver), "已填入 1 项\r\n跳过 1 行：总售价");
   driver.right_click_then_press("编辑框_总售价", {'B'});
-  EXPECT_EQ(clipboard_text(), price_list_text(driver.fields(), "\r\n"));
+  EXPECT_EQ(clipboard_utf8_text(), price_list_text(driver.fields(), "\r\n"));
 }
 
 class PriceListRoundTripTest : public ::testing::TestWithParam<PriceListRoundTrip> {};

@@ -17,13 +17,12 @@
 #include "shared_steps.h"
 #include "win32_window/wide_text.h"
 #include "window_driver.h"
+#include "window_model/shared_edit_cases.h"
 #include "window_model/shared_explanation_cases.h"
 #include "window_model/working_tooltip.h"
 
 namespace abacus::test {
 namespace {
-
-constexpr std::string_view kPearl = "编辑框_魔法珍珠";
 
 std::string tooltip_text(WindowDriver& driver, std::string_view name) {
   TTTOOLINFOW tool{};
@@ -121,12 +120,6 @@ TEST_P(NoWorkingOverAMenuTest, NoWorkingShowsWhileTheMenuIsUp) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, NoWorkingOverAMenuTest, ::testing::ValuesIn(kMenuCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-void empty_clipboard() {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  CloseClipboard();
-}
 
 // The system's edit control has one undo step and no redo: no entry for it.
 TEST(Win32FieldMenuTest, EveryEntryCanBeChosenInSomeState) {

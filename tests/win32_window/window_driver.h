@@ -82,5 +82,8 @@ std::vector<std::string> menu_entries(HMENU menu);
 
 // Sets the clipboard's Unicode text.
 void set_clipboard_text(std::string_view text);
+// The clipboard's Unicode text, "" when it holds none.
+std::string clipboard_utf8_text();
+void empty_clipboard();
 
 }  // namespace abacus::test
