@@ -16,24 +16,36 @@ check_cxx_source_compiles([[
 int main() { return 0; }
 ]] ABACUS_DOUBLE_ARITHMETIC_IN_DOUBLES)
 
-set(ABACUS_PROGRAM_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+# A build whose tests are compiled but never run (a platform that this
+# machine cannot run) needs no care for how they round.
+option(ABACUS_TESTS_COMPILED_ONLY
+  "The tests are only compiled, never run: compile them quickly" OFF)
+
+# Emscripten's compiler driver takes no -Og.
+set(quick_optimisation -Og)
+if(EMSCRIPTEN)
+  set(quick_optimisation -O1)
+endif()
+string(REGEX REPLACE "(^| )-O[0-9sz]?( |$)" "\\1${quick_optimisation}\\2"
+  ABACUS_QUICK_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 set(ABACUS_TEST_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
-if(ABACUS_DOUBLE_ARITHMETIC_IN_DOUBLES)
-  # Emscripten's compiler driver takes no -Og.
-  set(quick_optimisation -Og)
-  if(EMSCRIPTEN)
-    set(quick_optimisation -O1)
-  endif()
-  string(REGEX REPLACE "(^| )-O[0-9sz]?( |$)" "\\1${quick_optimisation}\\2"
-    ABACUS_TEST_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+if(ABACUS_DOUBLE_ARITHMETIC_IN_DOUBLES OR ABACUS_TESTS_COMPILED_ONLY)
+  set(ABACUS_TEST_FLAGS_RELEASE "${ABACUS_QUICK_FLAGS_RELEASE}")
 endif()
 # The program's optimisation level alone, for a program's own file that a
 # test compiles again.
 string(REGEX MATCH "-O[0-9sz]?" ABACUS_PROGRAM_OPTIMISATION_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
-# add_subdirectory for a folder of tests (or GoogleTest's own sources): its
-# targets take the tests' flags, and nothing outside it does.
+# add_subdirectory for a folder of tests: its targets take the tests' flags,
+# and nothing outside it does.
 function(abacus_add_test_directory)
   set(CMAKE_CXX_FLAGS_RELEASE "${ABACUS_TEST_FLAGS_RELEASE}")
+  add_subdirectory(${ARGV})
+endfunction()
+
+# GoogleTest's own sources compute none of the figures that the tests
+# compare, so they take the quick flags on every processor.
+function(abacus_add_googletest_directory)
+  set(CMAKE_CXX_FLAGS_RELEASE "${ABACUS_QUICK_FLAGS_RELEASE}")
   add_subdirectory(${ARGV})
 endfunction()
