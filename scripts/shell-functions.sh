@@ -170,20 +170,29 @@ stage_times() {
 # Builds that scripts/test starts early and needs only in its last stages.
 # They run at the lowest priority, so they take only the processor time that
 # the stages leave idle while they wait on browsers, wine and X servers.
-# `in_background NAME COMMAND...` starts one in a process group of its own,
-# with its output in build/background/NAME.log; `wait_for_background NAME`
-# waits for it and fails with the end of its log when it failed;
-# `stop_background` ends those still running (when a stage fails).
-declare -A background_pids=()
+# `in_background [--uninterrupted] NAME COMMAND...` starts one in a process
+# group of its own, with its output in build/background/NAME.log, at the
+# lowest priority; `wait_for_background NAME` waits for it and fails with the
+# end of its log when it failed; `stop_background` ends those still running
+# (when a stage fails). One started --uninterrupted runs at the stages' own
+# priority and is waited for, not ended: an installation stopped half-way
+# would leave dpkg to be mended by hand.
+declare -A background_pids=() uninterrupted=()
 in_background() {
+  local priority=19
+  if [ "$1" = --uninterrupted ]; then
+    priority=0
+    uninterrupted[$2]=1
+    shift
+  fi
   local name="$1"
   shift
   mkdir -p build/background
   # A session of its own is a scheduling group of its own where the kernel
   # groups sessions (autogroup): that group is lowered too, or it would get
   # its fair share beside the stages whatever its processes' priority.
-  setsid -w sh -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 "$@"' sh "$@" \
-    >"build/background/$name.log" 2>&1 &
+  setsid -w sh -c '{ echo "$0" >/proc/self/autogroup; } 2>/dev/null; exec nice -n "$0" "$@"' \
+    "$priority" "$@" </dev/null >"build/background/$name.log" 2>&1 &
   background_pids[$name]=$!
   echo "-- started in the background: $name (build/background/$name.log)"
 }
@@ -201,6 +210,11 @@ wait_for_background() {
 stop_background() {
   local name
   for name in "${!background_pids[@]}"; do
-    kill -- "-${background_pids[$name]}" 2>/dev/null || true
+    if [ -n "${uninterrupted[$name]:-}" ]; then
+      echo "-- waiting for $name to finish (build/background/$name.log)"
+      wait "${background_pids[$name]}" || true
+    else
+      kill -- "-${background_pids[$name]}" 2>/dev/null || true
+    fi
   done
 }
