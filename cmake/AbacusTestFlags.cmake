@@ -42,10 +42,3 @@ function(abacus_add_test_directory)
   set(CMAKE_CXX_FLAGS_RELEASE "${ABACUS_TEST_FLAGS_RELEASE}")
   add_subdirectory(${ARGV})
 endfunction()
-
-# GoogleTest's own sources compute none of the figures that the tests
-# compare, so they take the quick flags on every processor.
-function(abacus_add_googletest_directory)
-  set(CMAKE_CXX_FLAGS_RELEASE "${ABACUS_QUICK_FLAGS_RELEASE}")
-  add_subdirectory(${ARGV})
-endfunction()

@@ -181,9 +181,9 @@ declare -A background_pids=() uninterrupted=()
 in_background() {
   local priority=19
   if [ "$1" = --uninterrupted ]; then
-    priority=0
-    uninterrupted[$2]=1
     shift
+    priority=0
+    uninterrupted[$1]=1
   fi
   local name="$1"
   shift

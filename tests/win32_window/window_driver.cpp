@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "win32_window/clipboard_text.h"
 #include "win32_window/message_loop.h"
 #include "win32_window/wide_text.h"
 
@@ -269,14 +270,7 @@ void set_clipboard_text(std::string_view text) {
 }
 
 std::string clipboard_utf8_text() {
-  std::string text;
-  if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-    text = to_utf8(static_cast<const wchar_t*>(GlobalLock(data)));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
+  return to_utf8(clipboard_text(nullptr).value_or(std::wstring()));
 }
 
 void empty_clipboard() {
