@@ -28,7 +28,7 @@ PEARL = "编辑框_魔法珍珠"
 CRYSTAL = "编辑框_魔力结晶"  # 2 x pearl + 2 x rose
 
 
-class Server:
+class LoopbackFolder:
     """The folder on 127.0.0.1, on a free port, recording the paths asked for."""
 
     def __init__(self, folder):
@@ -88,7 +88,7 @@ class HostedFolder(unittest.TestCase):
 
     def test_opens_and_calculates_offline_after_one_visit(self):
         files = {path.name for path in self.folder.iterdir()}
-        server = Server(self.folder)
+        server = LoopbackFolder(self.folder)
         page = Page(self.folder / "index.html", width=1024, height=768, record=False,
                     url=server.url)
         self.addCleanup(page.close)
