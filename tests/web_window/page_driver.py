@@ -53,6 +53,8 @@ PEARL = "编辑框_魔法珍珠"
 ROSE = "编辑框_璀璨玫瑰"
 CRYSTAL = "编辑框_魔力结晶"  # 2 x pearl + 2 x rose
 QUANTITY = "编辑框_数量"
+# The window's entry fields.
+FIELDS = 88
 # A phone's screen in CSS pixels, 390 wide.
 PHONE = (390, 844)
 HERE = pathlib.Path(__file__).resolve().parent

@@ -16,9 +16,7 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import CRYSTAL, PEARL, Page, check, wait_for  # noqa: E402
-
-FIELDS = 88
+from page_driver import CRYSTAL, FIELDS, PEARL, Page, check, wait_for  # noqa: E402
 
 # Holds the WebAssembly's compilation until the test lets it go.
 HOLD = r"""

@@ -30,7 +30,7 @@ import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import (CONSOLE_RECORDER, CRYSTAL, PEARL, PHONE, RECORDER,  # noqa: E402
+from page_driver import (CONSOLE_RECORDER, CRYSTAL, FIELDS, PEARL, PHONE, RECORDER,  # noqa: E402
                          ROSE, TITLE, Page, check, clipboard_text, run_page_tests, set_clipboard,
                          wait_for)
 
@@ -185,7 +185,7 @@ def phone_layout(page, folder):
     open_on_phone(page, folder)
     boxes = page.script(BOXES)
     fields = [box for box in boxes if box["kind"] == "field"]
-    check(len(fields) == 88, f"{len(fields)} fields on the phone")
+    check(len(fields) == FIELDS, f"{len(fields)} fields on the phone")
     small = [f["name"] for f in fields
              if f["right"] - f["left"] < 32 or f["bottom"] - f["top"] < 32 or f["font"] < 16]
     check(not small, f"fields smaller than a finger or with text under 16 px: {small[:5]}")

@@ -24,7 +24,7 @@ import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import (ALT, CRYSTAL, PEARL, PHONE, QUANTITY, ROSE, TITLE, Page,  # noqa: E402
+from page_driver import (ALT, CRYSTAL, FIELDS, PEARL, PHONE, QUANTITY, ROSE, TITLE, Page,  # noqa: E402
                          check, clipboard_text, run_page_tests, wait_for)
 
 ELEMENT = "编辑框_上级元素结晶"
@@ -51,7 +51,7 @@ def starts_as_the_window(page):
         "const fields = [...document.querySelectorAll('#window input[data-control]')];"
         "return [fields.length, fields.filter(field => field.getClientRects().length === 0)"
         ".map(field => field.dataset.control)];")
-    check(fields == 88, f"the page shows {fields} fields, the window 88")
+    check(fields == FIELDS, f"the page shows {fields} fields, the window {FIELDS}")
     check(not hidden, f"fields not shown: {hidden!r}")
 
 

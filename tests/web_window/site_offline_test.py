@@ -18,14 +18,11 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from page_driver import Page, check  # noqa: E402
+from page_driver import CRYSTAL, FIELDS, PEARL, Page, check  # noqa: E402
 
-FIELDS = 88
 # What the worker keeps: the page (by the folder's address), and the manifest
 # with its icons, which the browser reads again at each visit.
 KEPT = ["", "icon-192.png", "icon-512.png", "manifest.webmanifest"]
-PEARL = "编辑框_魔法珍珠"
-CRYSTAL = "编辑框_魔力结晶"  # 2 x pearl + 2 x rose
 
 
 class LoopbackFolder:
